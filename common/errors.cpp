@@ -1,0 +1,76 @@
+#include "errors.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace suite {
+
+namespace {
+std::string g_program = "PROGRAM";
+std::vector<ExitHook>& hooks() {
+  static std::vector<ExitHook> h;
+  return h;
+}
+bool g_exiting = false;
+
+const char* fault_text(Fault f) {
+  switch (f) {
+    case Fault::file_missing: return "file not found";
+    case Fault::file_exists: return "file already exists";
+    case Fault::end_of_file: return "end of file";
+    case Fault::malformed: return "malformed number";
+    case Fault::index_range: return "index out of bounds";
+    case Fault::overflow: return "integer overflow";
+    case Fault::grid_dims: return "grid dimensions out of range";
+    case Fault::write_failed: return "write failed";
+    case Fault::delete_failed: return "delete failed";
+    case Fault::capacity: return "capacity exceeded";
+    case Fault::bad_input: return "invalid input";
+    case Fault::keyboard_end: return "end of keyboard input";
+  }
+  return "error";
+}
+}  // namespace
+
+void set_program_name(std::string_view name) { g_program = std::string(name); }
+std::string_view program_name() { return g_program; }
+
+void add_exit_hook(ExitHook hook) { hooks().push_back(hook); }
+
+void run_exit_hooks() {
+  if (g_exiting) return;
+  g_exiting = true;
+  for (auto it = hooks().rbegin(); it != hooks().rend(); ++it) (*it)();
+  std::fflush(stdout);
+}
+
+void fatal(Fault number, std::string_view text, std::string_view operation,
+           std::string_view file) {
+  run_exit_hooks();
+  std::string msg = g_program + ": fatal error " +
+                    std::to_string(static_cast<int>(number)) + " (" +
+                    fault_text(number) + "): " + std::string(text);
+  if (!operation.empty()) msg += "; operation: " + std::string(operation);
+  if (!file.empty()) msg += "; file: " + std::string(file);
+  msg += "\n";
+  std::fputs(msg.c_str(), stderr);
+  std::fflush(stderr);
+  // exit() flushes and closes every open file; records written stay.
+  std::exit(1);
+}
+
+void fatal_check(Fault number, std::string_view what,
+                 const std::source_location& where) {
+  std::string op = std::string("check at ") + where.file_name() + ":" +
+                   std::to_string(where.line());
+  fatal(number, what, op);
+}
+
+void end_program(int status) {
+  run_exit_hooks();
+  std::exit(status);
+}
+
+}  // namespace suite

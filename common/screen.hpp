@@ -1,0 +1,29 @@
+// The PC text screen on a terminal, through ECMA-48 control sequences.
+//
+// 25 rows of 80 columns counted from 1; colours of the 16-colour PC palette,
+// text colour 16 and up blinking. Screen operations leave the console's
+// open-line and prompt state alone. A program that used the screen resets
+// the terminal attributes and shows the cursor at exit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace suite::screen {
+
+void clear();
+void set_background(int colour);
+void set_text_colour(int colour);
+void set_position(int row, int column);
+// Writes the code page 437 bytes at the text position.
+void write_text(std::string_view text);
+void hide_cursor();
+void show_cursor();
+// Back to the mode found at start: clears the screen, start-up colours.
+void restore_mode();
+
+// Removes control bytes (below 20h and 7Fh) from outside text shown on the
+// screen, so that it cannot carry terminal control sequences.
+std::string strip_controls(std::string_view text);
+
+}  // namespace suite::screen

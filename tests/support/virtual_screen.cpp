@@ -1,0 +1,1 @@
+#include "virtual_screen.hpp"

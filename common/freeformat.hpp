@@ -22,18 +22,20 @@ class FreeReader {
   // target as it was and still counts as ok.
   ReadStatus next(std::int32_t& target);
   ReadStatus next(float& target);
-  // Ends the read: the rest of the current record is skipped.
-  void finish();
+  // Ends the read: the rest of the current record is skipped (a read that
+  // took no value still takes one record).
+  ReadStatus finish();
   bool slash_seen() const { return slash_; }
   RecordSource& source() { return source_; }
 
  private:
-  enum class Kind { integer, real };
   ReadStatus next_token(std::string& token, bool& empty);
+  ReadStatus next_text(std::string& text, bool& empty);
   RecordSource& source_;
   std::string record_;
   std::size_t pos_ = 0;
   bool have_record_ = false;
+  bool fetched_ = false;
   bool slash_ = false;
   bool need_separator_ = false;
   std::int64_t repeat_left_ = 0;

@@ -53,8 +53,8 @@ void set_grid(const Header& header) {
 float grid_step(const Header& header) {
   if (header.NROWS < 2)
     fatal(Fault::bad_input,
-          "the grid has " + std::to_string(header.NROWS) +
-              " row(s); at least 2 rows are needed for a grid step",
+          "NROWS = " + std::to_string(header.NROWS) +
+              ": the grid step needs at least 2 grid rows",
           "compute grid step", FILE_NAME);
   return (header.XMAX - header.XMIN) / static_cast<float>(sub(header.NROWS, 1));
 }

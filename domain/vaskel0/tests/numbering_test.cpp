@@ -38,6 +38,8 @@ struct Case {
   std::int32_t nb2;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class Bandwidths : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Bandwidths, BothNumberings) {

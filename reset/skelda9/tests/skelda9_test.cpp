@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -129,6 +130,8 @@ const std::vector<Outcome> OUTCOMES = {
      with({"GLOBAL.AUX", "DRAGA.AUX", "REARR.AUX", "REZUL.AUX"}, OTHERS),
      "Y\n\n", {"REARR.AUX"}, true, true, false},
 };
+
+void PrintTo(const Outcome& o, std::ostream* os) { *os << o.name; }
 
 class OutcomeTest : public ::testing::TestWithParam<Outcome> {};
 

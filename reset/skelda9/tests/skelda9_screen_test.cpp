@@ -180,8 +180,10 @@ TEST(Skelda9Screen, EraseBoxAfterTheRepeatBox) {
   put_erase_box(expected);
   put_erase_question(expected, 15);
   expect_screen(expected, v);
+  // The second clear is done in the colours of the first box.
   EXPECT_EQ(1, v.cell(7, 3).bg);
-  EXPECT_EQ(0, v.cell(7, 61).bg);
+  EXPECT_EQ(1, v.cell(7, 61).bg);
+  EXPECT_EQ(1, v.cell(25, 80).bg);
   EXPECT_TRUE(dir.has("REZUL.AUX"));
   EXPECT_TRUE(dir.has("DRAGA.AUX"));
   EXPECT_TRUE(dir.has("GLOBAL.AUX"));
@@ -217,14 +219,21 @@ TEST(Skelda9Screen, StartUpScreenAfterTheErase) {
   const std::size_t at = r.out.find(prompt);
   ASSERT_NE(std::string::npos, at) << r.out;
 
+  // The pause: the box still stands, moved up by the lines that scrolled
+  // the screen, the advice below it.
   VirtualScreen before;
   before.feed(r.out.substr(0, at + prompt.size()));
   Screen box = blank_screen();
   put_erase_box(box);
-  for (int row = 6; row <= 12; ++row)
-    EXPECT_EQ(box[static_cast<std::size_t>(row - 1)], before.text(row)) << "row " << row;
+  int top = 0;
+  for (int row = 1; row <= 25 && top == 0; ++row)
+    if (before.text(row) == box[6]) top = row;
+  ASSERT_GT(top, 1);
+  ASSERT_LE(top, 20);
+  for (int row = top - 1; row <= top + 5; ++row)
+    EXPECT_EQ(box[static_cast<std::size_t>(row - top + 6)], before.text(row)) << "row " << row;
   bool advice = false, field = false, pause = false;
-  for (int row = 13; row <= 25; ++row) {
+  for (int row = top + 6; row <= 25; ++row) {
     const std::string t = before.text(row);
     advice |= t.rfind("    You are advised to process data on concentration", 0) == 0;
     field |= t.rfind("    field from new current field  WITHOUT RETRYING.", 0) == 0;
@@ -233,7 +242,7 @@ TEST(Skelda9Screen, StartUpScreenAfterTheErase) {
   EXPECT_TRUE(advice);
   EXPECT_TRUE(field);
   EXPECT_TRUE(pause);
-  EXPECT_EQ(1, before.cell(7, 3).bg);
+  EXPECT_EQ(1, before.cell(top, 3).bg);
 
   VirtualScreen after = used_terminal();
   after.feed(r.out);

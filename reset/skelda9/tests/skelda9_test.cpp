@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,6 +131,8 @@ const std::vector<Outcome> OUTCOMES = {
      "Y\n\n", {"REARR.AUX"}, true, true, false},
 };
 
+void PrintTo(const Outcome& o, std::ostream* os) { *os << o.name; }
+
 class OutcomeTest : public ::testing::TestWithParam<Outcome> {};
 
 TEST_P(OutcomeTest, LeavesTheFilesOfTheOutcome) {
@@ -205,6 +208,26 @@ TEST(Skelda9Colours, MissingAtTheEraseBox) {
   std::vector<std::string> names(files.begin(), files.end());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, dir.names());
+}
+
+// A colours file that is there but cannot be used (a value missing, a
+// malformed value, a text colour beyond 16 bits) is fatal, before anything
+// is deleted.
+TEST(Skelda9Colours, UnusableColoursFileIsFatal) {
+  for (const char* colours : {"1\r\n", "1 x\r\n", "1 70000\r\n"}) {
+    WorkDir dir;
+    const std::vector<std::string> files = {"GLOBAL.AUX", "DRAGA.AUX", "REZUL.AUX"};
+    for (const auto& n : files) dir.put(n, content_of(n));
+    dir.put("INDCOL.DAT", colours);
+    const RunResult r = run_program("SKELDA9", dir, "y\ny\n\n");
+    EXPECT_EQ(1, r.status) << colours;
+    EXPECT_NE(std::string::npos, r.err.find("INDCOL.DAT")) << colours << r.err;
+    EXPECT_FALSE(shows(r, "Do you wish")) << colours;
+    std::vector<std::string> names = files;
+    names.push_back("INDCOL.DAT");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, dir.names()) << colours;
+  }
 }
 
 // Repeat agreed without DRAGA.AUX: fatal, and GLOBAL.AUX and REARR.AUX are

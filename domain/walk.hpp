@@ -81,6 +81,10 @@ WalkOutcome coastline_walk(KnotArray& kg, Knot start, const WalkRules& rules);
 void say_traying_to_connect();
 // BALFLOW's progress record: (/,1X,"Trying to connect boundary points").
 void say_trying_to_connect();
+// The two console records of VASKEL1 and BALFLOW when the boundary does not
+// connect: (/," Points of the open boundary and flow points are not") and
+// (" connected by the basin boundary around both sides.").
+void say_not_connected();
 
 // VASKEL1: steps on code 2 or more, skips mark 1, marks 1, the target is the
 // flow point, whose mark is cleared at step 2; progress on the console.

@@ -1,10 +1,6 @@
 // The second half of a VASKEL1 run, called from main after the numerical
 // knots have been marked.
-//
-// Note for the author of flow.cpp: flow_stub.cpp only keeps the program
-// building until flow.cpp exists; delete flow_stub.cpp (and nothing else)
-// when flow.cpp lands. CMakeLists.txt takes every *.cpp of this folder but
-// main.cpp into the program, and flow_stub.cpp only while flow.cpp is absent.
+
 #pragma once
 
 #include "run_state.hpp"

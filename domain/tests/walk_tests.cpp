@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "console.hpp"
 #include "grid_pictures.hpp"
+#include "virtual_screen.hpp"
 #include "walk.hpp"
 
 namespace suite::testing {
@@ -354,6 +356,40 @@ TEST(BalflowWalk, CodeThreeIsNoCandidate) {
   EXPECT_EQ(r.out.result, WalkResult::branches_exhausted);
   EXPECT_EQ(r.chain.K, 1);
   EXPECT_EQ(picture(*kg, 3), (Rows{"012000", "000000"}));
+}
+
+// ------------------------------------------------------ console records
+
+TEST(WalkTexts, RecordsOnAFreshConsole) {
+  struct Case {
+    void (*say)();
+    const char* out;
+  };
+  const Case cases[] = {
+      {say_traying_to_connect, "\r\nTraying to connect boundary points."},
+      {say_trying_to_connect, "\r\nTrying to connect boundary points"},
+      {say_not_connected,
+       "\r\nPoints of the open boundary and flow points are not"
+       "\r\nconnected by the basin boundary around both sides."},
+  };
+  for (const Case& c : cases) {
+    CapturedConsole captured;
+    c.say();
+    EXPECT_EQ(captured.output(), c.out);
+  }
+}
+
+TEST(WalkTexts, OneProgressRecordPerEntryRead) {
+  // VASKEL1's own rules: the branch point read three times and the sentinel.
+  auto kg = grid_from({"0002000", "0002000", "2222222", "0002000", "0002000"});
+  kg->set_mark(1, 4, 1);
+  kg->set_mark(3, 7, 1);
+  CapturedConsole captured;
+  const WalkOutcome out = coastline_walk(*kg, {1, 4}, vaskel1_walk_rules(*kg, {3, 7}));
+  EXPECT_EQ(out.result, WalkResult::success);
+  const std::string record = "\r\nTraying to connect boundary points.";
+  EXPECT_EQ(captured.output(), record + "\r\n" + record + "\r\n" + record +
+                                   "\r\n" + record);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ struct Vaskel1Run {
   // KG: layer 1 the mosaic of ADJUST.AUX, layer 2 the numerical-knot marks,
   // layer 3 the walk marks (0 everywhere when the flow points start).
   KnotArray kg;
-  // Parts of REST.AUX, their end knots computed (PEROW, PECOL).
+  // Parts of REST.AUX, their end knots computed (PEROW, PECOL); the start
+  // and end knots of every part a flow point names lie in the grid.
   PartTable parts;
   // Flow points 1..NFLOW; with a continuous inflow it is flow point 1
   // (FLUX = -INFLUX, FPART = 1, FSIGN = -1), the ADJUST.AUX points follow.

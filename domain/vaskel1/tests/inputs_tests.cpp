@@ -268,5 +268,34 @@ TEST(Summary, TenPartsOfTwelveRecordsAndTheGroupsSkipped) {
   EXPECT_EQ(r.out, summary(true, " 1", "10"));
 }
 
+TEST(NumericalKnots, OpierAuxDecides) {
+  // A coastal knot at (5,5) in the water. Without OPIER.AUX the knots
+  // (4..6,4..6) are numerical and the ring around the flow point (2,5)
+  // reaches row 4: the run goes through. With OPIER.AUX only (5,5), whose
+  // eight neighbours are water, is numerical: no numerical knot on the ring,
+  // and the diagnosis shows it as the only "*".
+  std::vector<std::string> mosaic = BASIN;
+  mosaic[4] = "021121120";
+  for (bool opier : {false, true}) {
+    WorkDir dir;
+    dir.put("REST.AUX", REST);
+    dir.put("ADJUST.AUX", adjust("1", {"2 5 1.5 1"}, mosaic));
+    dir.put("TEMEL1.AUX", TEMEL1);
+    if (opier) dir.put("OPIER.AUX", "");
+    const RunResult r = run_program("VASKEL1", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.has("FLOFLX.AUX"), !opier);
+    EXPECT_EQ(dir.has("OPIS.AUX"), opier);
+    if (!opier) continue;
+    std::vector<std::string> dump = mosaic;
+    dump[4] = "0211*1120";
+    const std::string opis = dir.get("OPIS.AUX");
+    const std::string tail = crlf(dump);
+    ASSERT_GE(opis.size(), tail.size());
+    EXPECT_EQ(opis.substr(opis.size() - tail.size()), tail);
+    EXPECT_EQ(opis.substr(0, 36), " The value of the error index:   4\r\n");
+  }
+}
+
 }  // namespace
 }  // namespace suite::testing

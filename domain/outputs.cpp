@@ -1,0 +1,56 @@
+#include "outputs.hpp"
+
+#include "console.hpp"
+#include "errors.hpp"
+#include "freeformat.hpp"
+#include "mosaic.hpp"
+
+namespace suite {
+
+void write_flux_list(std::span<const FluxEntry> entries) {
+  OutputFile floflx = OutputFile::create_new("FLOFLX.AUX");
+  for (const FluxEntry& e : entries)
+    write(floflx, "(2I4,E12.4)", {e.row, e.col, e.flux});
+  floflx.close();
+}
+
+void rewrite_basin_file(const GridArray<float, 1>& FIELD) {
+  float T1 = 0.0f;
+  float T2 = 0.0f;
+  float XL = 0.0f;
+  {
+    InputFile old = InputFile::open("TEMEL1.AUX");
+    read_free_or_fail(old, {T1, T2, XL});
+    old.close();
+  }
+  ReplacementFile temel("TEMEL1.AUX");
+  write(temel, "(3E12.4,I4)", {T1, T2, XL, std::int32_t{1}});
+  write_real_field(temel, FIELD);
+  temel.commit();
+}
+
+OutputFile begin_diagnosis(std::int32_t ERRIDX) {
+  OutputFile opis = OutputFile::create_new("OPIS.AUX");
+  write(opis, R"L((" The value of the error index: ",I3,/))L", {ERRIDX});
+  return opis;
+}
+
+void dump_layer(RecordSink& sink, const KnotArray& kg, int layer) {
+  write_mosaic(sink, kg.KG, layer);
+}
+
+void dump_numerical_knots(RecordSink& sink, KnotArray& kg) {
+  for (std::int32_t I = 1; I <= GRIDDIM.NROWS; ++I)
+    for (std::int32_t J = 1; J <= GRIDDIM.NCOLS; ++J)
+      if (kg.num(I, J) != 0) kg.at(1, I, J) = 10;
+  dump_layer(sink, kg, 1);
+}
+
+void finish_diagnosis(OutputFile& opis, std::string_view console_line) {
+  opis.close();
+  say("(/)");
+  say(console_line);
+  end_program(0);
+}
+
+}  // namespace suite

@@ -1,6 +1,7 @@
 #include "files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -111,6 +112,13 @@ std::FILE* open_temp(const std::string& target, std::string& temp_name) {
           "create new file", target);
   temp_name = buf.data();
   register_temp(temp_name);
+  // mkstemp makes the file private; the replaced file gets the permissions
+  // that creating it anew would give.
+  ::mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(fd, 0644 & ~mask) != 0)
+    fatal(Fault::write_failed, "the temporary file cannot be prepared: " + os_reason(),
+          "create new file", target);
   std::FILE* f = ::fdopen(fd, "wb");
   if (f == nullptr) fatal(Fault::write_failed, os_reason(), "create new file", target);
   return f;

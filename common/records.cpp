@@ -1,6 +1,7 @@
 #include "records.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -267,6 +268,8 @@ std::string fit(std::string text, int w) {
 std::string format_integer(std::int64_t v, int w) { return fit(std::to_string(v), w); }
 
 std::string format_fixed(float v, int w, int d) {
+  // Nothing on the suite's paths writes a non-finite real; it fills the field.
+  if (!std::isfinite(v)) return std::string(static_cast<std::size_t>(w), '*');
   Decimal dec = exact_decimal(v);
   bool nonzero = round_digits(dec, dec.p + d);
   std::string t;
@@ -280,6 +283,7 @@ std::string format_fixed(float v, int w, int d) {
 }
 
 std::string format_exponent(float v, int w, int d) {
+  if (!std::isfinite(v)) return std::string(static_cast<std::size_t>(w), '*');
   Decimal dec = exact_decimal(v);
   bool nonzero = round_digits(dec, d);
   std::string t;

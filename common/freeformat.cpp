@@ -162,13 +162,15 @@ void write_free(RecordSink& sink, std::span<const Value> values) {
     if (auto i = std::get_if<std::int32_t>(&v)) item = format_integer(*i, 11);
     else if (auto f = std::get_if<float>(&v)) item = format_exponent(*f, 15, 7);
     else item = std::string(std::get<std::string_view>(v));
-    std::string piece = first ? item : " " + item;
-    if (!first && rec.size() + piece.size() > 79) {
+    // Values are separated by one blank; a value that would pass column 79
+    // starts a new record.
+    if (!first && rec.size() + 1 + item.size() > 79) {
       sink.put_record(rec, false);
-      rec = " ";
-      piece = item;
+      rec.assign(1, ' ');
+    } else if (!first) {
+      rec.push_back(' ');
     }
-    rec += piece;
+    rec.append(item);
     first = false;
   }
   sink.put_record(rec, false);

@@ -101,9 +101,9 @@ TEST(DornaveFirstRun, WithoutZatonTakesTheFailurePath) {
   const std::string second = " defined sucessfully. Therefore, continuous input is skipped.";
   // Each (A69) record: the control blank, then the rest of the padded text.
   const std::string tail =
-      first.substr(1) + std::string(69 - first.size(), ' ') + "\n" +
-      second.substr(1) + std::string(69 - second.size(), ' ') + "\n" +
-      "\nPress ENTER to continue ";
+      first.substr(1) + std::string(69 - first.size(), ' ') + "\r\n" +
+      second.substr(1) + std::string(69 - second.size(), ' ') + "\r\n" +
+      "\r\nPress ENTER to continue ";
   EXPECT_NE(r.out.find(tail), std::string::npos) << r.out;
 }
 

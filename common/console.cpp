@@ -82,11 +82,13 @@ Console& use_console(Console& c) {
 }
 
 void Console::emit(std::string_view bytes) {
+  if (bytes.empty()) return;
   std::string shown = cp437_to_utf8(bytes);
   std::fwrite(shown.data(), 1, shown.size(), out_);
 }
 
 void Console::write_raw(std::string_view bytes) {
+  if (bytes.empty()) return;
   std::fwrite(bytes.data(), 1, bytes.size(), out_);
 }
 

@@ -1,8 +1,19 @@
 // Info boxes: the screen colours from INDCOL.DAT and framed boxes of fixed
 // lines drawn at given rows and columns.
+//
+// Drawing a box, as the programs do it: clear the screen (in the colours
+// current before), DORNAVE also hides the cursor; read_screen_colours(),
+// which ends the program at once (status 0, no word) when INDCOL.DAT cannot
+// be opened; draw_lines() in the order of the program's box; then the
+// console question, which starts where the last line drawn left the cursor
+// (the programs begin it with (/) so that it stands below the box).
+// Endings differ: DORNAVE restores the mode and shows the cursor after each
+// screen, SKELDA9 restores the mode only after its erase path, BALFLOW and
+// KVARNIS leave the box and its colours as they are.
 #pragma once
 
 #include <cstdint>
+#include <source_location>
 #include <span>
 #include <string_view>
 
@@ -21,10 +32,18 @@ struct ScreenColours {
   std::int32_t text = 0;
 };
 
+// Whether the program checks the text colour against the 16-bit range it is
+// kept in (the guarded programs DORNAVE, KVARNIS, SKELDA9) or keeps its low
+// 16 bits (BALFLOW).
+enum class ColourCheck { guarded, unguarded };
+
 // Opens INDCOL.DAT, reads background and text colour in free format and sets
-// them. A missing file ends the program at once, status 0, without a word;
-// a short or malformed one is fatal.
-ScreenColours read_screen_colours();
+// them, background first. A missing file ends the program at once, status 0,
+// without a word; a short or malformed one is fatal, and so is a text colour
+// beyond 16 bits in a guarded program (the report names the caller's line).
+ScreenColours read_screen_colours(
+    ColourCheck check = ColourCheck::guarded,
+    const std::source_location& where = std::source_location::current());
 
 struct BoxLine {
   int row;

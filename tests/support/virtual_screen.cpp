@@ -1,6 +1,10 @@
 #include "virtual_screen.hpp"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -221,7 +225,7 @@ std::string VirtualScreen::text(int row, int col, int len) const {
 CapturedConsole::CapturedConsole(std::string_view typed)
     : in_(std::tmpfile()), out_(std::tmpfile()), console_(in_, out_) {
   if (in_ == nullptr || out_ == nullptr) throw std::runtime_error("tmpfile failed");
-  std::fwrite(typed.data(), 1, typed.size(), in_);
+  if (!typed.empty()) std::fwrite(typed.data(), 1, typed.size(), in_);
   std::rewind(in_);
   previous_ = &use_console(console_);
 }
@@ -241,6 +245,50 @@ std::string CapturedConsole::output() {
   s.resize(got);
   std::fseek(out_, 0, SEEK_END);
   return s;
+}
+
+// ------------------------------------------------------------ run_in_child
+
+namespace {
+std::string read_all(std::FILE* f) {
+  std::string s;
+  std::rewind(f);
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+  return s;
+}
+}  // namespace
+
+ChildRun run_in_child(const std::function<void()>& body, std::string_view typed) {
+  std::FILE* in = std::tmpfile();
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  if (in == nullptr || out == nullptr || err == nullptr)
+    throw std::runtime_error("tmpfile failed");
+  if (!typed.empty()) std::fwrite(typed.data(), 1, typed.size(), in);
+  std::rewind(in);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    ::dup2(::fileno(err), 2);
+    static Console child_console(in, out);
+    use_console(child_console);
+    body();
+    std::exit(0);
+  }
+  int wstatus = 0;
+  ::waitpid(pid, &wstatus, 0);
+  ChildRun r;
+  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  r.out = read_all(out);
+  r.err = read_all(err);
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(err);
+  return r;
 }
 
 }  // namespace suite::testing

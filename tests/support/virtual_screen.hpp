@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,5 +78,16 @@ class CapturedConsole {
   Console console_;
   Console* previous_;
 };
+
+// Runs body in a child process whose console reads `typed` and writes to a
+// file, as a program would; a body that returns ends the child as a return
+// from main does (status 0). Gives the exit status (128+signal when killed),
+// the terminal output and standard error.
+struct ChildRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+ChildRun run_in_child(const std::function<void()>& body, std::string_view typed = {});
 
 }  // namespace suite::testing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -101,6 +102,8 @@ struct BandCase {
   int band_knots;
   int band_cells;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
 class BandTest : public ::testing::TestWithParam<BandCase> {};
 

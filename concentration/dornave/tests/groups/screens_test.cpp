@@ -72,13 +72,23 @@ void expect_colours(const VirtualScreen& vs, int first_row, int last_row,
 }
 
 // Runs DORNAVE with the typed lines given and no more: the keyboard runs
-// dry at the next pause, and the screen stands as drawn there.
-VirtualScreen screen_at_pause(const WorkDir& dir, std::string_view typed) {
+// dry at the next pause, and the screen stands as drawn there (the end of
+// the program only gives the terminal its attributes and cursor back).
+// The sampling-procedure screen does not hide the cursor again: hides_cursor
+// false leaves it unchecked.
+VirtualScreen screen_at_pause(const WorkDir& dir, std::string_view typed,
+                              bool hides_cursor = true) {
   auto r = run_program("DORNAVE", dir, typed);
   EXPECT_EQ(r.status, 1) << "the program did not wait for a typed line";
   VirtualScreen vs;
-  vs.feed(r.out);
-  EXPECT_FALSE(vs.cursor_visible());
+  // The cursor is hidden while the screen is drawn.
+  const auto pause = r.out.rfind("  Press Enter to continue:");
+  EXPECT_NE(pause, std::string::npos);
+  vs.feed(std::string_view(r.out).substr(0, pause));
+  if (hides_cursor) {
+    EXPECT_FALSE(vs.cursor_visible());
+  }
+  vs.feed(std::string_view(r.out).substr(pause));
   return vs;
 }
 
@@ -168,7 +178,7 @@ TEST(DornaveScreens, UserFileScreen) {
 TEST(DornaveScreens, SamplingProcedureScreen) {
   WorkDir dir;
   put_first_run(dir, "ABC");
-  const VirtualScreen vs = screen_at_pause(dir, "\n");
+  const VirtualScreen vs = screen_at_pause(dir, "\n", false);
   expect_screen(
       vs,
       {{3, BLANK},

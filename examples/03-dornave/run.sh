@@ -9,7 +9,7 @@ show() { echo "--- $1"; tr -d '\r' < "$1"; }
 
 echo "First run (no CENTRE.AUX): two screens, the domain handed back"
 status=0; printf '\n\n' | "$BIN/DORNAVE" > first-run.screen || status=$?
-echo "exit status $status"
+echo "exit status $status (the screens are kept in first-run.screen)"
 show ADJUST.AUX
 
 echo
@@ -21,6 +21,6 @@ echo
 echo "Second run: earlier Bi-points on the new input are dropped (screen),"
 echo "the new group is added to ZATON.AUX"
 status=0; printf '\n' | "$BIN/DORNAVE" > second-run.screen || status=$?
-echo "exit status $status"
+echo "exit status $status (the screen is kept in second-run.screen)"
 show ZATON.AUX
 show INFORM3.AUX

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -408,6 +409,132 @@ TEST_P(FlowDiagnosis, OpisAndConsoleLineNoOutputs) {
 INSTANTIATE_TEST_SUITE_P(Vaskel1, FlowDiagnosis,
                          ::testing::ValuesIn(diagnosis_cases),
                          [](const auto& info) { return info.param.name; });
+
+// ------------------------------------------------ files in the way
+
+// An output already present, or TEMEL1.AUX missing or unreadable at the
+// end, is a fatal error; what the directory held stays as it was, and
+// nothing half-written is left behind.
+TEST(FlowOutputs, FatalEndsLeaveTheFilesAsTheyWere) {
+  const std::string adjust_ok = adjust(BASIN, {"2 8 10.0 1"});
+  const std::string floflx = crlf({"   2   8  -.1000E+02"});
+  {  // FLOFLX.AUX from an earlier run: TEMEL1.AUX is not touched.
+    WorkDir dir;
+    dir.put("REST.AUX", REST);
+    dir.put("ADJUST.AUX", adjust_ok);
+    dir.put("TEMEL1.AUX", TEMEL1);
+    dir.put("FLOFLX.AUX", "old");
+    const Outcome r = run_vaskel1(dir);
+    EXPECT_EQ(r.result.status, 1);
+    EXPECT_NE(r.result.err.find("FLOFLX.AUX"), std::string::npos) << r.result.err;
+    EXPECT_EQ(dir.get("FLOFLX.AUX"), "old");
+    EXPECT_EQ(dir.get("TEMEL1.AUX"), TEMEL1);
+    EXPECT_EQ(r.names, (Rows{"ADJUST.AUX", "FLOFLX.AUX", "REST.AUX", "TEMEL1.AUX"}));
+  }
+  {  // OPIS.AUX from an earlier run when a diagnosis is due.
+    WorkDir dir;
+    dir.put("REST.AUX", REST);
+    dir.put("ADJUST.AUX", adjust(basin_with(5, "021112111120"), {"5 6 10.0 1"}));
+    dir.put("TEMEL1.AUX", TEMEL1);
+    dir.put("OPIS.AUX", "old");
+    const Outcome r = run_vaskel1(dir);
+    EXPECT_EQ(r.result.status, 1);
+    EXPECT_NE(r.result.err.find("OPIS.AUX"), std::string::npos) << r.result.err;
+    EXPECT_EQ(dir.get("OPIS.AUX"), "old");
+    EXPECT_EQ(dir.get("TEMEL1.AUX"), TEMEL1);
+    EXPECT_EQ(r.names, (Rows{"ADJUST.AUX", "OPIS.AUX", "REST.AUX", "TEMEL1.AUX"}));
+  }
+  {  // No TEMEL1.AUX: FLOFLX.AUX is complete, nothing else is left.
+    WorkDir dir;
+    dir.put("REST.AUX", REST);
+    dir.put("ADJUST.AUX", adjust_ok);
+    const Outcome r = run_vaskel1(dir);
+    EXPECT_EQ(r.result.status, 1);
+    EXPECT_NE(r.result.err.find("TEMEL1.AUX"), std::string::npos) << r.result.err;
+    EXPECT_EQ(dir.get("FLOFLX.AUX"), floflx);
+    EXPECT_EQ(r.names, (Rows{"ADJUST.AUX", "FLOFLX.AUX", "REST.AUX"}));
+  }
+  {  // A first record without three reals: the old file stays.
+    const std::string bad = crlf({"      .2500E+00   x"});
+    WorkDir dir;
+    dir.put("REST.AUX", REST);
+    dir.put("ADJUST.AUX", adjust_ok);
+    dir.put("TEMEL1.AUX", bad);
+    const Outcome r = run_vaskel1(dir);
+    EXPECT_EQ(r.result.status, 1);
+    EXPECT_NE(r.result.err.find("TEMEL1.AUX"), std::string::npos) << r.result.err;
+    EXPECT_EQ(dir.get("TEMEL1.AUX"), bad);
+    EXPECT_EQ(dir.get("FLOFLX.AUX"), floflx);
+    EXPECT_EQ(r.names, (Rows{"ADJUST.AUX", "FLOFLX.AUX", "REST.AUX", "TEMEL1.AUX"}));
+  }
+}
+
+// ------------------------------------------------ a grid of 5000 knots
+
+// 50 x 100 knots: coast along row 2 and columns 2 and 99, the open
+// boundary along row 49 from (49,3) to (49,98), one flow point (2,50) with
+// flux 5, walked from the start knot over 95 coastal knots; the probe
+// (48,3) is water, so the band carries -5.
+TEST(FlowLargeGrid, FiveThousandKnots) {
+  Rows mosaic(50, std::string(100, '1'));
+  for (std::string& row : mosaic) {
+    row[0] = row[99] = '0';
+    row[1] = row[98] = '2';
+  }
+  mosaic[0] = mosaic[49] = std::string(100, '0');
+  mosaic[1] = "0" + std::string(98, '2') + "0";
+  mosaic[48] = "02" + std::string(96, '3') + "20";
+  // Mosaic rows of 100 codes take two lines: 80 codes, then 20.
+  Rows lines = {"50 100 0.0 49.0", "0 0 0 0 0 0 0 0 0 0 1"};
+  for (const std::string& row : mosaic) {
+    lines.push_back(row.substr(0, 80));
+    lines.push_back(row.substr(80));
+  }
+  lines.push_back("2 50 5.0 1");
+  WorkDir dir;
+  dir.put("REST.AUX", crlf({"49 3 0 1 1 95 0.0 0.0 2"}));
+  dir.put("ADJUST.AUX", crlf(lines));
+  dir.put("TEMEL1.AUX", TEMEL1);
+  const auto t0 = std::chrono::steady_clock::now();
+  const Outcome r = run_vaskel1(dir);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - t0)
+                      .count();
+  std::cout << "VASKEL1 on 5000 knots: " << ms << " ms\n";
+  EXPECT_EQ(r.result.status, 0) << r.result.err;
+  EXPECT_EQ(r.result.out, summary(false, 1) + "\r\n");
+  EXPECT_EQ(dir.get("FLOFLX.AUX"), crlf({"   2  50  -.5000E+01"}));
+  const std::string temel = dir.get("TEMEL1.AUX");
+  // The basin record and 50 grid rows of ten lines each.
+  Rows got;
+  for (std::size_t pos = 0; pos < temel.size();) {
+    const std::size_t end = temel.find("\r\n", pos);
+    ASSERT_NE(end, std::string::npos);
+    got.push_back(temel.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  ASSERT_EQ(got.size(), 501u);
+  EXPECT_EQ(got[0], TEMEL1_HEAD);
+  // Rows 1-3 lie in the band up to column 50 (beside the walked row 2 up
+  // to the flow point), all rows in columns 1-3 (beside the walked column
+  // 2); the end cap around the flow point, anchor (4,50), far knot (2,48),
+  // keeps its columns 48-50. Each grid row takes lines of ten values.
+  const std::string B = "-.5000E+01";
+  const std::string Z = " .0000E+00";
+  auto line_of = [&](int row, int first_col) {
+    std::string s;
+    for (int j = first_col; j < first_col + 10; ++j)
+      s += (row <= 3 && j <= 50) || j <= 3 || (row == 4 && j >= 48 && j <= 50)
+               ? B
+               : Z;
+    return s;
+  };
+  for (int row : {1, 4, 25})
+    for (int first_col : {1, 41, 51})
+      EXPECT_EQ(got[static_cast<std::size_t>(1 + 10 * (row - 1) + first_col / 10)],
+                line_of(row, first_col))
+          << "row " << row << ", columns from " << first_col;
+}
 
 }  // namespace
 }  // namespace suite::testing

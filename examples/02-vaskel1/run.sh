@@ -22,7 +22,7 @@ echo "--- exit status $status; FLOFLX.AUX:"
 cat FLOFLX.AUX
 echo "--- the head of TEMEL1.AUX (flag 1, then the boundary field row by row)"
 head -n 13 TEMEL1.AUX
-echo "--- its last three grid rows: water, the open boundary with the river's"
-echo "    flux falling off along it, and the land row beside it, which takes"
-echo "    the same values"
+echo "--- its last three grid rows: the open boundary (row 13), the river's"
+echo "    flux falling off along it from the end the walk started at, between"
+echo "    its side knots in rows 12 and 14, which take the same values"
 tail -n 9 TEMEL1.AUX

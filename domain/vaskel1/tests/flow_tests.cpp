@@ -28,6 +28,13 @@ const Rows BASIN = {"000000000000", "022222222220", "021111111120",
                     "021111111120", "021111111120", "023333333320",
                     "000000000000"};
 
+// The basin with one row replaced.
+Rows basin_with(std::size_t row, const std::string& codes) {
+  Rows b = BASIN;
+  b[row - 1] = codes;
+  return b;
+}
+
 const std::string REST = crlf({"9 3 0 1 1 7 0.0 0.0 2"});
 const std::string TEMEL1 =
     crlf({"      .2500E+00      .5000E+00      .7500E+00   0"});
@@ -244,14 +251,35 @@ TEST(FlowSuccess, InflowRetriedFromTheOtherEnd) {
   }
 }
 
-// ------------------------------------------------------------ diagnoses
-
-// The basin with one row replaced.
-Rows basin_with(std::size_t row, const std::string& codes) {
-  Rows b = BASIN;
-  b[row - 1] = codes;
-  return b;
+// The start knot (9,3) with three code-3 neighbours, (8,2), (8,4) and
+// (9,4): 2 - 3 would be a negative exclusion count; it counts as 0, so the
+// half-cosine rises over knots 1-7 (P = 0, .067, .25, .5, .75, .933, 1, 1).
+// The flow point (2,5), flux 10, is walked from the start knot (probe
+// (8,3) water: the band carries -10) as in the test of two flow points;
+// along the part (9,6) (9,7) (9,8) get -5, -2.5, -.6699.
+TEST(FlowSuccess, EndKnotWithThreeOpenNeighbours) {
+  Rows mosaic = basin_with(8, "031311111120");
+  WorkDir dir;
+  dir.put("REST.AUX", REST);
+  dir.put("ADJUST.AUX", adjust(mosaic, {"2 5 10.0 1"}));
+  dir.put("TEMEL1.AUX", TEMEL1);
+  const Outcome r = run_vaskel1(dir);
+  EXPECT_EQ(r.result.status, 0) << r.result.err;
+  EXPECT_EQ(r.result.out, summary(false, 1) + "\r\n");
+  EXPECT_EQ(dir.get("FLOFLX.AUX"), crlf({"   2   5  -.1000E+02"}));
+  EXPECT_EQ(dir.get("TEMEL1.AUX"),
+            temel1_with({"BBBB00000000", "BBBBB0000000", "BBBBB0000000",
+                         "BBBBBB000000", "BBB000000000", "BBB000000000",
+                         "BBB000000000", "BBBBBabc0000", "BBBBBabc0000",
+                         "BBBBBabc0000"},
+                        {{'0', " .0000E+00"},
+                         {'B', "-.1000E+02"},
+                         {'a', "-.5000E+01"},
+                         {'b', "-.2500E+01"},
+                         {'c', "-.6699E+00"}}));
 }
+
+// ------------------------------------------------------------ diagnoses
 
 const Rows STARRED = {"000000000000", "022222222220", "021111111120",
                       "021******120", "021******120", "021******120",

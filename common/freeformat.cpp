@@ -22,7 +22,8 @@ ReadStatus FreeReader::next_token(std::string& token, bool& empty) {
       have_record_ = true;
       fetched_ = true;
       pos_ = 0;
-      need_separator_ = false;  // a record end separates values
+      // A record end counts as a blank: a comma that follows it still
+      // belongs to the value before it.
     }
     while (pos_ < record_.size() && is_blank(record_[pos_])) ++pos_;
     if (pos_ >= record_.size()) {

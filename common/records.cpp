@@ -391,8 +391,11 @@ ReadStatus parse_real_field(std::string_view field, int d, float& out) {
   float v = 0.0f;
   auto res = std::from_chars(text.data(), text.data() + text.size(), v);
   if (res.ec == std::errc::result_out_of_range) {
-    // Too small rounds to zero; too large cannot be held.
-    bool tiny = exp10 + shift < 0;
+    // Too small rounds to zero; too large cannot be held. The value lies
+    // below 10^m, m counted from its first non-zero digit.
+    std::size_t lead = digits.find_first_not_of('0');
+    bool tiny = lead == std::string::npos ||
+                static_cast<long long>(digits.size() - lead) + exp10 + shift <= 0;
     if (!tiny) return ReadStatus::malformed;
     v = neg ? -0.0f : 0.0f;
   } else if (res.ec != std::errc()) {

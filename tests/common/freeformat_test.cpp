@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "errors.hpp"
@@ -36,6 +37,9 @@ TEST(FreeRead, SeparatorsAndRecords) {
       {"3\t4\t1.5"},     {"  3   4  1.5  "}, {"", "3 4", "", "1.5"},
       {"3,", "4, 1.5"},  {"+3 4 15E-1"},  {"3 4 1.5 9 9"}, {"3 4 .15D1"},
       {"3 4 .15+1"},
+      // A record end is a blank: a comma at the start of the next record is
+      // the separator of the value before it, not an empty value.
+      {"3", ",4", ", 1.5"},    {"3", "", " ,4,1.5"},
   };
   for (const auto& in : inputs) {
     Records src(in);
@@ -114,6 +118,24 @@ TEST(FreeRead, RealValues) {
     if (c.status == ReadStatus::ok) {
       EXPECT_EQ(x, c.value) << c.record;
     }
+  }
+}
+
+// Empty values over record ends: a comma after a comma is an empty value
+// whether or not a record end stands between them.
+TEST(FreeRead, EmptyValuesAcrossRecords) {
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::int32_t>>> cases = {
+      {{"1,", ",3"}, {1, 99, 3}},
+      {{"1 ,", "", ",3"}, {1, 99, 3}},
+      {{",", "2,3"}, {99, 2, 3}},
+      {{"1", "2*", "3"}, {1, 99, 99}},
+  };
+  for (const auto& [records, want] : cases) {
+    Records src(records);
+    std::vector<std::int32_t> got(want.size(), 99);
+    std::vector<Target> targets(got.begin(), got.end());
+    ASSERT_EQ(suite::read_free(src, targets), ReadStatus::ok) << records[0];
+    EXPECT_EQ(got, want) << "«" << records[0] << "» «" << records[1] << "»";
   }
 }
 

@@ -130,6 +130,17 @@ TEST(RecordRead, RealFields) {
       {"(F10.2)", "E5", ReadStatus::malformed, 0},
       {"(F10.2)", "1.5Q2", ReadStatus::malformed, 0},
       {"(E10.4)", "1.0E99", ReadStatus::malformed, 0},  // beyond a 32-bit real
+      // Beyond a 32-bit real with a negative exponent: 1E45 x 10^-2.
+      {"(F60.2)", "1000000000000000000000000000000000000000000000.0E-2",
+       ReadStatus::malformed, 0},
+      {"(F60.0)", "1000000000000000000000000000000000000000000000", ReadStatus::malformed,
+       0},
+      // Below the smallest 32-bit real reads as zero, also with many digits.
+      {"(E10.4)", "   1.0E-50", ReadStatus::ok, 0.0f},
+      {"(F60.2)", "0.0000000000000000000000000000000000000000000000000123E+1",
+       ReadStatus::ok, 0.0f},
+      {"(F60.2)", "-.00000000000000000000000000000000000000000000000001", ReadStatus::ok,
+       -0.0f},
   };
   for (const auto& c : cases) {
     Records src({c.record});

@@ -97,8 +97,8 @@ void Console::flush() { std::fflush(out_); }
 void Console::put_record(std::string_view record, bool prompt) {
   if (prompt_open_) {
     // The cursor waits after a prompt: the record goes on from there, its
-    // first character shown.
-    emit(record);
+    // first character shown (an empty record is one blank).
+    emit(record.empty() ? std::string_view(" ") : record);
   } else {
     char c = record.empty() ? ' ' : record.front();
     switch (c) {

@@ -66,6 +66,18 @@ TEST(Console, RecordAfterAPromptShowsItsFirstCharacter) {
   EXPECT_EQ(cc.output(), "Value: xyz\r\nnext");
 }
 
+TEST(Console, EmptyRecordAfterAPromptShowsItsBlank) {
+  // An empty record is a record of one blank; after a prompt that blank is
+  // shown like any first character, and the second record of (/) starts a
+  // new line.
+  CapturedConsole cc;
+  say("(' Value: ',$)");
+  say("(/)");
+  EXPECT_FALSE(cc.get().prompt_open());
+  say("(' next')");
+  EXPECT_EQ(cc.output(), "Value:  \r\n\r\nnext");
+}
+
 TEST(Console, RecordsAfterATypedLine) {
   // After a typed line the cursor is at the start of a line: a control blank
   // writes no line end, "0" writes one.

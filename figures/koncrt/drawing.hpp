@@ -4,6 +4,7 @@
 #pragma once
 
 #include "figure_texts.hpp"
+#include "files.hpp"
 #include "isolines.hpp"
 #include "links.hpp"
 #include "plotfile.hpp"

@@ -490,6 +490,84 @@ TEST(KoncrtIsolines, FrameOnlyPolupoDrawsNoIsolines) {
                                        STATIONS, legend()}));
 }
 
+TEST(KoncrtIsolines, FiveThousandSegmentsOfOneLongChain) {
+  // 5001 segments of code 1 from P(k-1) to P(k), P(k) = (k/100, k%100),
+  // filed in ascending rows: the first 5000 are one chain, one move and
+  // 5000 draws ending at P(5000) = (50, 0); the 5001st is not read.
+  Lines polupo = {"  0.00  0.00 50.00 99.00 0"};
+  for (int k = 1; k <= 5001; ++k) {
+    char rec[40];
+    std::snprintf(rec, sizeof rec, "%3d%3d%3d%6.2f%6.2f%6.2f%6.2f", 1, 1 + (k - 1) / 10, 1,
+                  (k - 1) / 100 * 1.0, (k - 1) % 100 * 1.0, k / 100 * 1.0, k % 100 * 1.0);
+    polupo.push_back(rec);
+  }
+  WorkDir dir;
+  put_basin(dir);
+  dir.put("POLUPO.AUX", crlf(polupo));
+  const RunResult r = run_program("KONCRT", dir, "PLOT\nY\nTest\nn\nn\nn\nN\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string wpg = dir.get("PLOT.WPG");
+  const std::string frame = crlf({mv("  1.00,  1.00"), dr(" 41.00,  1.00"),
+                                  dr(" 41.00, 80.20"), dr("  1.00, 80.20"),
+                                  dr("  1.00,  1.00")});
+  const std::string first = crlf({mv("  1.00,  1.00"), dr("  1.00,  1.80"),
+                                  dr("  1.00,  2.60")});
+  const std::string last = crlf({dr(" 40.20, 80.20"), dr(" 41.00,  1.00")}) +
+                           crlf({mv("  5.80,  3.20")});  // the legend follows
+  const std::size_t at = wpg.find(frame);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(wpg.compare(at + frame.size(), first.size(), first), 0);
+  const std::size_t end = wpg.find(last);
+  ASSERT_NE(end, std::string::npos);
+  // One move and 5000 draws, 24 bytes each with CR LF, up to the end of
+  // the last draw.
+  EXPECT_EQ(end + 2 * 24 - (at + frame.size()), 5001u * 24u);
+}
+
+// -------------------------------------------------------- name dialogue
+
+TEST(KoncrtName, ExistingPlotFileOverwrittenOnlyAfterYes) {
+  // "n" asks for the name again and the old file stays; "Y" deletes it and
+  // the new figure takes its name.
+  const std::string overwrite =
+      "\r\n\r\n\r\nThere exist a HPGL-file. Do you wish to overwrite it? (Y/N): ";
+  {
+    WorkDir dir;
+    put_basin(dir);
+    dir.put("PLOT.WPG", "old");
+    const RunResult r =
+        run_program("KONCRT", dir, "PLOT\nn\nOTHER\nY\nTest\n\n\n\nN\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, NAME_ASKED.size() + overwrite.size() + NAME_ASKED.size()),
+              NAME_ASKED + overwrite + NAME_ASKED);
+    EXPECT_EQ(dir.get("PLOT.WPG"), "old");
+    EXPECT_EQ(dir.get("OTHER.WPG"), plot({TITLE, FRAME, COAST, PIERS, NUMERICAL,
+                                          ISOLINES, STATIONS, legend()}));
+  }
+  {
+    WorkDir dir;
+    put_basin(dir);
+    dir.put("PLOT.WPG", "old");
+    const RunResult r = run_program("KONCRT", dir, "PLOT\ny\n" + FULL_ANSWERS.substr(5));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.get("PLOT.WPG"), plot({TITLE, FRAME, COAST, PIERS, NUMERICAL,
+                                         ISOLINES, STATIONS, legend()}));
+  }
+}
+
+TEST(KoncrtName, MissingIzvorIsFatalAfterTheNameDialogue) {
+  // The older plot file the user agreed to overwrite is gone, and no new
+  // one exists.
+  WorkDir dir;
+  put_basin(dir);
+  std::remove((dir.path() / "IZVOR.AUX").c_str());
+  dir.put("PLOT.WPG", "old");
+  const RunResult r = run_program("KONCRT", dir, "PLOT\nY\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("IZVOR.AUX"), std::string::npos) << r.err;
+  EXPECT_FALSE(dir.has("PLOT.WPG"));
+}
+
 // ----------------------------------------------------------- fatal ends
 
 Lines with(Lines a, const Lines& b) {

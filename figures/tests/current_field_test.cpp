@@ -70,6 +70,19 @@ TEST(CurrentField, ShortOrMalformedFileIsReported) {
   }
 }
 
+// The whole field: NROWS pairs of row groups, nothing after them is read.
+TEST(CurrentField, WholeFieldTakesExactlyItsRows) {
+  suite::set_grid_dims(2, 3, "test");
+  TextSource src(lines({"    1.00    2.00    3.00", "    4.00    5.00    6.00",
+                        "    7.00    8.00    9.00", "   10.00   11.00   12.00",
+                        "   not a number, not read"}));
+  Velocity vel;
+  suite::field::read_field_or_fail(src, vel);
+  // vx of rows 1 and 2 in layer 1, vy in layer 2.
+  const float expected[] = {1, 2, 3, 7, 8, 9, 4, 5, 6, 10, 11, 12};
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(vel(k + 1), expected[k]) << k;
+}
+
 TEST(CurrentField, OnlyNonZeroCodesAreWet) {
   suite::set_grid_dims(1, 6, "test");
   suite::GridArray<std::int32_t, 1> codes;

@@ -3,6 +3,7 @@
 // the stop on an incorrect global field, the silent ends and the fatal ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>

@@ -104,6 +104,12 @@ const WalkCase walk_cases[] = {
      {"222", "202", "222"}, {1, 1}, {3, 3}, {},
      WalkResult::success, 1, 2,
      {"111", "101", "110"}},
+    // A fork met while exploring behind the sentinel is stored after it:
+    // the walk ends when the sentinel is read, and (4,1) is never visited.
+    {"fork_behind_the_sentinel_not_explored", Prog::vaskel1,
+     {"220", "200", "220", "200"}, {2, 1}, {1, 2}, {},
+     WalkResult::success, 1, 1,
+     {"100", "100", "110", "000"}},
     // VASKEL1 steps on open-boundary knots and over knots marked 2.
     {"vaskel1_steps_on_code_3", Prog::vaskel1,
      {"0000000", "2232222", "1111111"}, {2, 1}, {2, 7}, {},

@@ -1,5 +1,7 @@
 #include "outputs.hpp"
 
+#include <vector>
+
 #include "console.hpp"
 #include "errors.hpp"
 #include "freeformat.hpp"
@@ -37,6 +39,18 @@ OutputFile begin_diagnosis(std::int32_t ERRIDX) {
 
 void dump_layer(RecordSink& sink, const KnotArray& kg, int layer) {
   write_mosaic(sink, kg.KG, layer);
+}
+
+void dump_layer_fields(RecordSink& sink, const KnotArray& kg, int layer,
+                       std::string_view layout) {
+  const std::int32_t off = mul(layer - 1, GRIDDIM.NCELLS);
+  std::vector<Value> row;
+  for (std::int32_t I = 1; I <= GRIDDIM.NROWS; ++I) {
+    row.clear();
+    for (std::int32_t J = 1; J <= GRIDDIM.NCOLS; ++J)
+      row.emplace_back(kg.KG(add(IND1(I, J), off)));
+    write(sink, layout, row);
+  }
 }
 
 void dump_numerical_knots(RecordSink& sink, KnotArray& kg) {

@@ -38,6 +38,12 @@ OutputFile begin_diagnosis(std::int32_t ERRIDX);
 // (80I1) write per grid row; a value outside 0..9 prints as "*".
 void dump_layer(RecordSink& sink, const KnotArray& kg, int layer);
 
+// One layer of the knot array as integer fields, one write per grid row in
+// the given layout, e.g. (10I4): ten values to a line, every grid row
+// starting a new line.
+void dump_layer_fields(RecordSink& sink, const KnotArray& kg, int layer,
+                       std::string_view layout);
+
 // The knot codes with every numerical knot shown as "*": the code 10 is put
 // into layer 1 on every knot whose layer-2 mark is not 0, then layer 1 is
 // dumped. Layer 1 keeps the 10s afterwards (a report ends the run).

@@ -60,6 +60,16 @@ void dump_numerical_knots(RecordSink& sink, KnotArray& kg) {
   dump_layer(sink, kg, 1);
 }
 
+void write_needs_numerical_knots(RecordSink& sink, KnotArray& kg) {
+  write(sink,
+        R"L((" must be surrounded by numerical knots denoted by  an asterix.",/))L");
+  dump_numerical_knots(sink, kg);
+}
+
+void write_unsuccessful_try(RecordSink& sink) {
+  write(sink, R"L((" And look at the unsuccessful try!",/))L");
+}
+
 void finish_diagnosis(OutputFile& opis, std::string_view console_line) {
   opis.close();
   say("(/)");

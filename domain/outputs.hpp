@@ -49,6 +49,13 @@ void dump_layer_fields(RecordSink& sink, const KnotArray& kg, int layer,
 // dumped. Layer 1 keeps the 10s afterwards (a report ends the run).
 void dump_numerical_knots(RecordSink& sink, KnotArray& kg);
 
+// Texts that the reports of VASKEL1 and VASKEL2 share:
+// (" must be surrounded by numerical knots denoted by  an asterix.",/), then
+// the knot codes with every numerical knot shown as "*";
+void write_needs_numerical_knots(RecordSink& sink, KnotArray& kg);
+// (" And look at the unsuccessful try!",/), which stands before a dump.
+void write_unsuccessful_try(RecordSink& sink);
+
 // Closes OPIS.AUX, writes (/) and the program's line that sends the user to
 // "ANALYSIS.AUX" on the console, and ends the program with status 0.
 [[noreturn]] void finish_diagnosis(OutputFile& opis,

@@ -37,21 +37,19 @@ void report_flow_point(Vaskel2Run& run, std::int32_t k, std::int32_t ERRIDX) {
       write(opis, R"L((" should be conneceted with the flow points.",/))L");
       write(opis, "(10I4)", {p1.FROW, p1.FCOL});
       write(opis, "(/)");
-      write(opis, R"L((" And look at the unsuccessful try!",/))L");
+      write_unsuccessful_try(opis);
       dump_layer(opis, run.kg, 3);
       write(opis, "(/)");
       break;
     }
     case ERR_NO_NUMERICAL:
-      write(opis,
-            R"L((" must be surrounded by numerical knots denoted by  an asterix.",/))L");
-      dump_numerical_knots(opis, run.kg);
+      write_needs_numerical_knots(opis, run.kg);
       break;
     default:  // ERR_NUMERICAL_MID
       write(opis,
             R"L((" should not have a numerical knot in its neighbourhood.",/))L");
       write(opis, "(/)");
-      write(opis, R"L((" And look at the unsuccessful try!",/))L");
+      write_unsuccessful_try(opis);
       dump_numerical_knots(opis, run.kg);
       break;
   }

@@ -4,10 +4,10 @@
 // enough to follow by hand; the comments give the reasoning.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "../../tests/basin_files.hpp"
 #include "program_test.hpp"
 
 namespace suite::testing {
@@ -47,29 +47,6 @@ std::string adjust(const Rows& mosaic, const Rows& points,
   return crlf(lines);
 }
 
-const std::string TEMEL1 =
-    crlf({"      .2500E+00      .5000E+00      .7500E+00   0"});
-const std::string TEMEL1_HEAD = "   .2500E+00   .5000E+00   .7500E+00   1";
-
-// The flag-1 TEMEL1.AUX: one letter per knot standing for its (E10.4)
-// text, ten values to a line, every grid row starting a new line.
-std::string temel1_with(const Rows& field,
-                        const std::map<char, std::string>& text) {
-  Rows lines = {TEMEL1_HEAD};
-  for (const std::string& row : field) {
-    std::string line;
-    for (std::size_t j = 0; j < row.size(); ++j) {
-      if (j > 0 && j % 10 == 0) {
-        lines.push_back(line);
-        line.clear();
-      }
-      line += text.at(row[j]);
-    }
-    lines.push_back(line);
-  }
-  return crlf(lines);
-}
-
 // The console up to the first walk: the (/) before the summary, the
 // summary, the (/) after it.
 std::string summary(int points) {
@@ -93,16 +70,21 @@ std::string net_flow_refusal(const std::string& percent) {
          percent + " % .\r\n\r\n";
 }
 
-struct Outcome {
-  RunResult result;
-  Rows names;
-};
-
-// A walk that would not end fails the test in 10 s.
 Outcome run_vaskel2(const WorkDir& dir) {
-  Outcome r{run_program("VASKEL2", dir, {}, {}, 10), {}};
-  r.names = dir.names();
-  return r;
+  return run_recording("VASKEL2", dir);
+}
+
+// The working directory of most runs: ADJUST.AUX and the flag-0 TEMEL1.AUX.
+void put_basin(const WorkDir& dir, const std::string& adjust_text) {
+  dir.put("ADJUST.AUX", adjust_text);
+  dir.put("TEMEL1.AUX", TEMEL1);
+}
+
+// A run that reached its end (status 0, no fatal report) with this console.
+void expect_end(const Outcome& r, const std::string& console) {
+  EXPECT_EQ(r.result.status, 0) << r.result.err;
+  EXPECT_EQ(r.result.err, "");
+  EXPECT_EQ(r.result.out, console);
 }
 
 // ------------------------------------------------------------ success
@@ -124,12 +106,9 @@ Outcome run_vaskel2(const WorkDir& dir) {
 // gets -4 x -1 = 4. Where both bands meet the field is 10.
 TEST(Vaskel2Success, ThreeFlowPoints) {
   WorkDir dir;
-  dir.put("ADJUST.AUX", adjust(BASIN, {"2 6 10.0", "9 7 -6.0", "6 2 -4.0"}));
-  dir.put("TEMEL1.AUX", TEMEL1);
+  put_basin(dir, adjust(BASIN, {"2 6 10.0", "9 7 -6.0", "6 2 -4.0"}));
   const Outcome r = run_vaskel2(dir);
-  EXPECT_EQ(r.result.status, 0) << r.result.err;
-  EXPECT_EQ(r.result.err, "");
-  EXPECT_EQ(r.result.out, summary(3) + "\r\n");
+  expect_end(r, summary(3) + "\r\n");
   EXPECT_EQ(dir.get("FLOFLX.AUX"),
             crlf({"   2   6  -.1000E+02", "   9   7   .6000E+01",
                   "   6   2   .4000E+01"}));
@@ -155,12 +134,9 @@ TEST(Vaskel2Success, SideBranchJoinsTheBand) {
   WorkDir dir;
   const Rows spur = with_row(with_row(BASIN, 3, "021111112120"), 4,
                              "021111112120");
-  dir.put("ADJUST.AUX", adjust(spur, {"2 6 21.0", "9 7 -19.0"}));
-  dir.put("TEMEL1.AUX", TEMEL1);
+  put_basin(dir, adjust(spur, {"2 6 21.0", "9 7 -19.0"}));
   const Outcome r = run_vaskel2(dir);
-  EXPECT_EQ(r.result.status, 0) << r.result.err;
-  EXPECT_EQ(r.result.out,
-            summary(2) + "\r\n\r\nTraying to connect boundary points.\r\n");
+  expect_end(r, summary(2) + "\r\n\r\nTraying to connect boundary points.\r\n");
   EXPECT_EQ(dir.get("FLOFLX.AUX"),
             crlf({"   2   6  -.2100E+02", "   9   7   .1900E+02"}));
   EXPECT_EQ(dir.get("TEMEL1.AUX"),
@@ -175,11 +151,9 @@ TEST(Vaskel2Success, SideBranchJoinsTheBand) {
 // would be 0/0). The run goes on and the field stays 0.
 TEST(Vaskel2Success, AllFluxesZero) {
   WorkDir dir;
-  dir.put("ADJUST.AUX", adjust(BASIN, {"2 6 0.0", "9 7 0.0"}));
-  dir.put("TEMEL1.AUX", TEMEL1);
+  put_basin(dir, adjust(BASIN, {"2 6 0.0", "9 7 0.0"}));
   const Outcome r = run_vaskel2(dir);
-  EXPECT_EQ(r.result.status, 0) << r.result.err;
-  EXPECT_EQ(r.result.out, summary(2) + "\r\n");
+  expect_end(r, summary(2) + "\r\n");
   EXPECT_EQ(dir.get("FLOFLX.AUX"),
             crlf({"   2   6   .0000E+00", "   9   7   .0000E+00"}));
   EXPECT_EQ(dir.get("TEMEL1.AUX"),
@@ -222,9 +196,7 @@ TEST_P(Vaskel2EarlyEnd, NothingWritten) {
   dir.put("TEMEL1.AUX", TEMEL1);
   before = dir.names();
   const Outcome r = run_vaskel2(dir);
-  EXPECT_EQ(r.result.status, 0) << r.result.err;
-  EXPECT_EQ(r.result.err, "");
-  EXPECT_EQ(r.result.out, c.console);
+  expect_end(r, c.console);
   EXPECT_EQ(r.names, before);
   EXPECT_EQ(dir.get("TEMEL1.AUX"), TEMEL1);
 }
@@ -281,12 +253,9 @@ class Vaskel2NetFlow : public ::testing::TestWithParam<NetFlowCase> {};
 TEST_P(Vaskel2NetFlow, RefusedWithLoseAux) {
   const NetFlowCase& c = GetParam();
   WorkDir dir;
-  dir.put("ADJUST.AUX", adjust(BASIN, c.points));
-  dir.put("TEMEL1.AUX", TEMEL1);
+  put_basin(dir, adjust(BASIN, c.points));
   const Outcome r = run_vaskel2(dir);
-  EXPECT_EQ(r.result.status, 0) << r.result.err;
-  EXPECT_EQ(r.result.err, "");
-  EXPECT_EQ(r.result.out, c.console);
+  expect_end(r, c.console);
   // One free-format record: a blank and NROWS in 11 columns.
   EXPECT_EQ(dir.get("LOSE.AUX"), crlf({"          10"}));
   EXPECT_EQ(dir.get("TEMEL1.AUX"), TEMEL1);
@@ -332,8 +301,7 @@ TEST(Vaskel2Circulation, RefusedWithLoseAux) {
   // the step is (0 - -5.5)/11 again.
   for (const std::string header : {"12 14 0.0 5.5", "12 14 -5.5"}) {
     WorkDir dir;
-    dir.put("ADJUST.AUX", adjust(ROUGH, {"6 5 5.0", "11 9 -5.0"}, "", header));
-    dir.put("TEMEL1.AUX", TEMEL1);
+    put_basin(dir, adjust(ROUGH, {"6 5 5.0", "11 9 -5.0"}, "", header));
     const Outcome r = run_vaskel2(dir);
     EXPECT_EQ(r.result.status, 0) << header << r.result.err;
     EXPECT_EQ(r.result.out, circulation_refusal("  .50E+00")) << header;
@@ -456,12 +424,9 @@ class Vaskel2Diagnosis : public ::testing::TestWithParam<DiagnosisCase> {};
 TEST_P(Vaskel2Diagnosis, OpisAndConsoleLineNoOutputs) {
   const DiagnosisCase& c = GetParam();
   WorkDir dir;
-  dir.put("ADJUST.AUX", adjust(c.mosaic, c.points));
-  dir.put("TEMEL1.AUX", TEMEL1);
+  put_basin(dir, adjust(c.mosaic, c.points));
   const Outcome r = run_vaskel2(dir);
-  EXPECT_EQ(r.result.status, 0) << r.result.err;
-  EXPECT_EQ(r.result.err, "");
-  EXPECT_EQ(r.result.out, summary(2) + c.console);
+  expect_end(r, summary(2) + c.console);
   EXPECT_EQ(dir.get("OPIS.AUX"), crlf(c.opis));
   EXPECT_EQ(dir.get("TEMEL1.AUX"), TEMEL1);
   EXPECT_EQ(r.names, (Rows{"ADJUST.AUX", "OPIS.AUX", "TEMEL1.AUX"}));
@@ -476,12 +441,10 @@ INSTANTIATE_TEST_SUITE_P(Vaskel2, Vaskel2Diagnosis,
 // as far as the end cap at flow point 1, which finds no walked knot.
 TEST(Vaskel2Diagnosis, OpierDecidesWhichKnotsAreNumerical) {
   WorkDir dir;
-  dir.put("ADJUST.AUX", adjust(SPUR, {"2 6 10.0", "3 7 -10.0"}));
-  dir.put("TEMEL1.AUX", TEMEL1);
+  put_basin(dir, adjust(SPUR, {"2 6 10.0", "3 7 -10.0"}));
   dir.put("OPIER.AUX", "");
   const Outcome r = run_vaskel2(dir);
-  EXPECT_EQ(r.result.status, 0) << r.result.err;
-  EXPECT_EQ(r.result.out, summary(2) + NOT_CONNECTED + LOOK_INTO);
+  expect_end(r, summary(2) + NOT_CONNECTED + LOOK_INTO);
   EXPECT_EQ(dir.get("OPIS.AUX").substr(0, 36),
             " The value of the error index:   1\r\n");
 }
@@ -530,11 +493,9 @@ TEST(Vaskel2Diagnosis, WalkOverFiveHundredSteps) {
   }
 
   WorkDir dir;
-  dir.put("ADJUST.AUX", adjust(mosaic, {"2 6 10.0", "9 7 -10.0"}));
-  dir.put("TEMEL1.AUX", TEMEL1);
+  put_basin(dir, adjust(mosaic, {"2 6 10.0", "9 7 -10.0"}));
   const Outcome r = run_vaskel2(dir);
-  EXPECT_EQ(r.result.status, 0) << r.result.err;
-  EXPECT_EQ(r.result.out, summary(2) + NOT_CONNECTED + LOOK_INTO);
+  expect_end(r, summary(2) + NOT_CONNECTED + LOOK_INTO);
   EXPECT_EQ(dir.get("OPIS.AUX"),
             crlf(concat({{" The value of the error index:   1", "",
                           " The following flow point on the boundary:", "",

@@ -95,7 +95,7 @@ void expect_end(const Outcome& r, const std::string& console) {
 // V = (0,1): CR = 2, ISENSE = -1.
 // P2: ring (7,5)..(7,9), anchor (7,7), midpoint (8,7). The walk runs right
 // along row 2, down column 11 and left along row 9 to (9,8), where P2 is
-// reached; no branch. Widened by two knots: rows 1-4 columns 4-12, column
+// reached; no branch. Widened by two knots: rows 1-4 columns 4-12, columns
 // 9-12 of every row, rows 7-10 columns 5-12. The cap at P1 (far knot
 // (2,8), walked) keeps columns 6-8 of its square, the cap at P2 (far knot
 // (9,9)) columns 7-9: the band gets -6 x -1 = 6.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "mosaic_check.hpp"
 #include "reports.hpp"
 #include "walk.hpp"
 
@@ -43,9 +44,7 @@ std::int32_t end_count(const BalflowRun& run, Knot end_knot) {
 void lay_part(BalflowRun& run, const OpenPart& p, std::int32_t N, float S1) {
   const bool across_columns = p.PSTEP != 0 && p.PDROW != 0;
   for (std::int32_t L = 1; L <= N; ++L) {
-    const std::int32_t steps = mul(sub(L, 1), p.PSTEP);
-    const Knot k{add(p.PSROW, mul(steps, p.PDROW)),
-                 add(p.PSCOL, mul(steps, p.PDCOL))};
+    const Knot k = part_knot(p, sub(L, 1));
     run.FIELD(IND1(k.row, k.col)) = run.P(L) * p.FLOW + S1;
     copy_to_side_knots(run.FIELD, k, across_columns);
   }

@@ -53,12 +53,13 @@ void require_part_in_grid(const OpenPart& p, std::int32_t k) {
   if (!inside(erow, ecol)) part_leaves_grid(k, erow, ecol);
 }
 
-Knot part_knot(const OpenPart& p, std::int32_t L) {
-  const std::int32_t steps = mul(L, p.PSTEP);
-  return {add(p.PSROW, mul(steps, p.PDROW)), add(p.PSCOL, mul(steps, p.PDCOL))};
-}
-
 }  // namespace
+
+Knot part_knot(const OpenPart& p, std::int32_t L) {
+  // 64 bits: a part without direction may have any step length.
+  const std::int64_t steps = std::int64_t{L} * p.PSTEP;
+  return {narrow(p.PSROW + steps * p.PDROW), narrow(p.PSCOL + steps * p.PDCOL)};
+}
 
 void read_domain(BalflowRun& run) {
   InputFile adjust = InputFile::open("ADJUST.AUX");

@@ -18,6 +18,10 @@ void read_domain(BalflowRun& run);
 // negative number of steps or more than 5000 knots is fatal (REST.AUX).
 void check_part_knots(BalflowRun& run);
 
+// Knot L (0 to PNSTEP) of a part from its start knot: start + L x PSTEP x
+// direction. For the parts check_part_knots has passed.
+Knot part_knot(const OpenPart& p, std::int32_t L);
+
 // The probe knot one step length beside the midpoint of part 1, on the side
 // the part's direction turned a quarter turn points to: a land knot there
 // (code 0, as a knot outside the grid counts) reverses every flow.

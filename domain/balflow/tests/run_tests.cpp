@@ -228,6 +228,25 @@ TEST(Chain, ALonePartOfKindThree) {
                         {{'0', " .0000E+00"}, {'b', "-.3000E+01"}}));
 }
 
+// A part without direction has all its knots on its start knot, whatever
+// its step length (no product of 32 bits can hold 3 x 2000000000): part 2
+// lies on (9,7), where part 1 ends; it is laid four times there, the last
+// time with P = 1, so (9,7) ends with 4 - 4 = 0.
+TEST(Chain, APartWithoutDirection) {
+  WorkDir dir;
+  dir.put("REST.AUX", rest({"9 9 0 -1 1 2 4.0 0.0 2", "9 7 0 0 2000000000 3 -4.0 0.0 1"}));
+  dir.put("ADJUST.AUX", adjust(BOTTOM));
+  const Outcome r = run_balflow(dir, {"1"});
+  EXPECT_EQ(r.result.status, 0) << r.result.err;
+  EXPECT_EQ(r.result.out, "There are 2 parts of the open boundary.\r\n\r\n");
+  EXPECT_EQ(dir.get("TEMEL2.AUX"),
+            temel2_with({"000000000000", "000000000000", "000000000000",
+                         "000000000000", "000000000000", "000000000000",
+                         "000000000000", "000000000000", "000000000000",
+                         "000000000000"},
+                        {{'0', " .0000E+00"}}));
+}
+
 // ------------------------------------------------------ ends and faults
 
 struct EndCase {

@@ -72,10 +72,7 @@ inline std::string temel2_with(const Rows& field,
   return crlf(lines);
 }
 
-// The mosaic rows as an OPIS.AUX dump holds them.
-inline Rows dump(const Rows& mosaic) { return mosaic; }
-
-// Lines joined with CR LF, then more lines.
+// Lines followed by more lines.
 inline Rows operator+(Rows a, const Rows& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;

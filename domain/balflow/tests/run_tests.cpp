@@ -210,6 +210,23 @@ TEST(Chain, LandBesidePartOneTurnsTheFlows) {
                          {'h', "-.2000E+01"}}));
 }
 
+// The same basin without its land row 10: the probe (10,8) lies outside
+// the grid, which counts as land, and the flows turn as above. The side
+// knots and band knots of row 10 are left out.
+TEST(Chain, ProbeOutsideTheGridCountsAsLand) {
+  WorkDir dir;
+  dir.put("REST.AUX", rest({"9 7 0 1 1 2 4.0 0.0 2", "9 4 0 1 1 3 -4.0 0.0 1"}));
+  dir.put("ADJUST.AUX", adjust(Rows(BOTTOM.begin(), BOTTOM.end() - 1)));
+  const Outcome r = run_balflow(dir, {"1"});
+  EXPECT_EQ(r.result.status, 0) << r.result.err;
+  EXPECT_EQ(dir.get("TEMEL2.AUX"),
+            temel2_with({"nnnnnnnnnnnn", "nnnnnnnnnnnn", "nnnnnnnnnnnn",
+                         "nnn000000nnn", "nnn000000nnn", "nnn000000nnn",
+                         "nnn000000nnn", "nnnnnh0nnnnn", "nnnnnh0nnnnn"},
+                        {{'0', " .0000E+00"}, {'n', "-.4000E+01"},
+                         {'h', "-.2000E+01"}}));
+}
+
 // A single part of kind 3 is balanced by itself: no percentage, no
 // message; the chain is that part alone. Six knots from (9,9) leftwards,
 // counts (1, 1): P = 0 0 -1.5 -1.5 0 0, times 2.

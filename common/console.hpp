@@ -83,5 +83,7 @@ void WAITEN();
 // The UTF-8 text that shows code page 437 bytes on the terminal: bytes below
 // 80h stay as they are, 80h-FFh become their code page 437 characters.
 std::string cp437_to_utf8(std::string_view bytes);
+// Appends the UTF-8 form of one character.
+void append_utf8(std::string& out, char32_t c);
 
 }  // namespace suite

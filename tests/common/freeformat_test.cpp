@@ -8,6 +8,7 @@
 
 #include "errors.hpp"
 #include "freeformat.hpp"
+#include "record_list.hpp"
 #include "records.hpp"
 
 namespace {
@@ -15,19 +16,11 @@ namespace {
 using suite::ReadStatus;
 using suite::Target;
 
-class Records : public suite::RecordSource {
+// Records from a list; an empty list is a source at its end.
+class Records : public suite::testing::RecordList {
  public:
-  explicit Records(std::vector<std::string> r) : r_(std::move(r)) {}
-  bool get_record(std::string& record) override {
-    if (next_ >= r_.size()) return false;
-    record = r_[next_++];
-    return true;
-  }
-  std::string_view source_name() const override { return "FREE.AUX"; }
-
- private:
-  std::vector<std::string> r_;
-  std::size_t next_ = 0;
+  explicit Records(std::vector<std::string> r)
+      : RecordList(std::move(r), "FREE.AUX") {}
 };
 
 // Two integers and a real from one or more records.

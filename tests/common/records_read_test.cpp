@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "errors.hpp"
+#include "record_list.hpp"
 #include "records.hpp"
 
 namespace {
@@ -16,20 +17,10 @@ using suite::ReadStatus;
 using suite::Target;
 
 // Records from a list; an empty list is a source at its end.
-class Records : public suite::RecordSource {
+class Records : public suite::testing::RecordList {
  public:
-  explicit Records(std::vector<std::string> r) : r_(std::move(r)) {}
-  bool get_record(std::string& record) override {
-    if (next_ >= r_.size()) return false;
-    record = r_[next_++];
-    return true;
-  }
-  std::string_view source_name() const override { return "RECORDS.AUX"; }
-  std::size_t taken() const { return next_; }
-
- private:
-  std::vector<std::string> r_;
-  std::size_t next_ = 0;
+  explicit Records(std::vector<std::string> r)
+      : RecordList(std::move(r), "RECORDS.AUX") {}
 };
 
 struct IntCase {

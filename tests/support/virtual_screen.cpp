@@ -10,29 +10,13 @@
 
 namespace suite::testing {
 
+using suite::append_utf8;
+
 namespace {
 
 // Terminal colour n shows PC palette colour PC_OF_ANSI[n] (the map is its own
 // inverse: PC blue 1 is terminal blue 4 and back).
 constexpr int PC_OF_ANSI[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 std::string hex_byte(unsigned char b) {
   const char* d = "0123456789ABCDEF";

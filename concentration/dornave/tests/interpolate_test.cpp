@@ -168,6 +168,21 @@ TEST(DornaveChoice, TenOrFewerSamplesAreAllTakenInFileOrder) {
   EXPECT_EQ(RR, -1.0f);  // no radius used
 }
 
+TEST(DornaveChoice, TenSamplesAreStillTakenWithoutASearch) {
+  suite::set_grid_dims(20, 30, "test");
+  // Ten samples, the farthest first and one far outside every radius: all
+  // of them are chosen, in file order, and no radius is used.
+  std::vector<Sample> list;
+  for (int L = 1; L <= 9; ++L) list.push_back({10, 10 + (10 - L), float(L)});
+  list.insert(list.begin(), {10000, 10, 0.5f});
+  Samples s = make_samples(list);
+  float RR = -1.0f;
+  ChosenSamples c = choose_samples(10, 10, s, 0.5f, &RR);
+  EXPECT_EQ(chosen_list(c),
+            (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(RR, -1.0f);
+}
+
 TEST(DornaveChoice, RadiusIsTripledUntilTenCandidates) {
   suite::set_grid_dims(20, 30, "test");
   Samples s = eleven_in_a_row();

@@ -346,4 +346,57 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, 10, 10.0f}, {1, 11, 10.0f}, {1, 12, 10.0f}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// 650 samples are read and a 651st record is never looked at, not even
+// when it is malformed. The 650th sample lies on code-4 knot (3,4) and
+// brings the value of the 649th there (the end-value rule); sample 2 lies
+// on (3,5). Samples 3..640 lie far off, 641..649 outside the grid above
+// row 1, so that the search around the input finds the near ones first.
+TEST(DornaveSecondRun, SixHundredFiftySamplesAndNoMore) {
+  std::vector<std::string> conflx = {" 100000 1 1.0", " 3 5 2.0"};
+  for (int L = 3; L <= 640; ++L) conflx.push_back(" 100000 1 3.0");
+  for (int L = 641; L <= 648; ++L)
+    conflx.push_back(" -5 " + std::to_string(L - 640) + " 5.0");
+  conflx.push_back(" -5 9 7.0");
+  conflx.push_back(" 3 4 99.0");
+  conflx.push_back(" 3 4 not a sample");
+  const std::vector<std::string> mosaic = {"11111111", "11111111", "11144111",
+                                           "11111111", "11111111", "11111111"};
+  WorkDir dir;
+  put_all(dir, {
+                   {"BOUNCON.AUX", ""},
+                   {"CENTRE.AUX", centre("   6   8", mosaic)},
+                   {"CONFLX.AUX", crlf(conflx)},
+                   {"IZVOR.AUX", crlf({" 6 8 0 0.0 5.0 0.0"})},
+                   {"INDCOL.DAT", crlf({"1 14"})},
+                   {"ZATON.AUX", zaton("   6   8", mosaic)},
+               });
+  auto r = run_program("DORNAVE", dir, "", {}, 10);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(dir.get("INFORM3.AUX"), inform3({{3, 4, 7.0f}, {3, 5, 2.0f}}));
+}
+
+// CENTRE.AUX is read record by record: what follows NROWS and NCOLS on the
+// first line and the first integer on the second is skipped, and the mosaic
+// starts on the third line.
+TEST(DornaveSecondRun, CentreRecordsAreReadOneALine) {
+  const std::vector<std::string> mosaic = {"11111111", "11111111", "11144111",
+                                           "11111111", "11111111", "11111111"};
+  std::vector<std::string> lines = {"   6   8   9   9", "   3   7   7"};
+  lines.insert(lines.end(), mosaic.begin(), mosaic.end());
+  WorkDir dir;
+  put_all(dir, {
+                   {"BOUNCON.AUX", ""},
+                   {"CENTRE.AUX", crlf(lines)},
+                   {"CONFLX.AUX", crlf({" 3 4 2.5"})},
+                   {"IZVOR.AUX", crlf({" 6 8 0 0.0 5.0 0.0"})},
+                   {"INDCOL.DAT", crlf({"1 14"})},
+                   {"ZATON.AUX", zaton("   6   8", mosaic)},
+               });
+  auto r = run_program("DORNAVE", dir, "", {}, 10);
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The code-4 knots stand in the third row of the mosaic.
+  EXPECT_EQ(dir.get("INFORM3.AUX"), inform3({{3, 4, 2.5f}, {3, 5, 2.5f}}));
+}
+
 }  // namespace

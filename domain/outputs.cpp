@@ -1,5 +1,7 @@
 #include "outputs.hpp"
 
+#include <vector>
+
 #include "console.hpp"
 #include "errors.hpp"
 #include "freeformat.hpp"
@@ -39,11 +41,33 @@ void dump_layer(RecordSink& sink, const KnotArray& kg, int layer) {
   write_mosaic(sink, kg.KG, layer);
 }
 
+void dump_layer_fields(RecordSink& sink, const KnotArray& kg, int layer,
+                       std::string_view layout) {
+  const std::int32_t off = mul(layer - 1, GRIDDIM.NCELLS);
+  std::vector<Value> row;
+  for (std::int32_t I = 1; I <= GRIDDIM.NROWS; ++I) {
+    row.clear();
+    for (std::int32_t J = 1; J <= GRIDDIM.NCOLS; ++J)
+      row.emplace_back(kg.KG(add(IND1(I, J), off)));
+    write(sink, layout, row);
+  }
+}
+
 void dump_numerical_knots(RecordSink& sink, KnotArray& kg) {
   for (std::int32_t I = 1; I <= GRIDDIM.NROWS; ++I)
     for (std::int32_t J = 1; J <= GRIDDIM.NCOLS; ++J)
       if (kg.num(I, J) != 0) kg.at(1, I, J) = 10;
   dump_layer(sink, kg, 1);
+}
+
+void write_needs_numerical_knots(RecordSink& sink, KnotArray& kg) {
+  write(sink,
+        R"L((" must be surrounded by numerical knots denoted by  an asterix.",/))L");
+  dump_numerical_knots(sink, kg);
+}
+
+void write_unsuccessful_try(RecordSink& sink) {
+  write(sink, R"L((" And look at the unsuccessful try!",/))L");
 }
 
 void finish_diagnosis(OutputFile& opis, std::string_view console_line) {

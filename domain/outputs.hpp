@@ -38,10 +38,23 @@ OutputFile begin_diagnosis(std::int32_t ERRIDX);
 // (80I1) write per grid row; a value outside 0..9 prints as "*".
 void dump_layer(RecordSink& sink, const KnotArray& kg, int layer);
 
+// One layer of the knot array as integer fields, one write per grid row in
+// the given layout, e.g. (10I4): ten values to a line, every grid row
+// starting a new line.
+void dump_layer_fields(RecordSink& sink, const KnotArray& kg, int layer,
+                       std::string_view layout);
+
 // The knot codes with every numerical knot shown as "*": the code 10 is put
 // into layer 1 on every knot whose layer-2 mark is not 0, then layer 1 is
 // dumped. Layer 1 keeps the 10s afterwards (a report ends the run).
 void dump_numerical_knots(RecordSink& sink, KnotArray& kg);
+
+// Texts that the reports of VASKEL1 and VASKEL2 share:
+// (" must be surrounded by numerical knots denoted by  an asterix.",/), then
+// the knot codes with every numerical knot shown as "*";
+void write_needs_numerical_knots(RecordSink& sink, KnotArray& kg);
+// (" And look at the unsuccessful try!",/), which stands before a dump.
+void write_unsuccessful_try(RecordSink& sink);
 
 // Closes OPIS.AUX, writes (/) and the program's line that sends the user to
 // "ANALYSIS.AUX" on the console, and ends the program with status 0.

@@ -30,7 +30,7 @@ void report_flow_point(Vaskel1Run& run, std::int32_t KF, std::int32_t NPT,
             R"L((/," should be conneceted by any of two open boundary end-points:",/))L");
       write(opis, "(10I4)", {p.PSROW, p.PSCOL, p.PEROW, p.PECOL});
       write(opis, "(/)");
-      write(opis, R"L((" And look at the unsuccessful try!",/))L");
+      write_unsuccessful_try(opis);
       dump_layer(opis, run.kg, 3);
       write(opis, "(/)");
       say_code_three(opis);
@@ -44,15 +44,13 @@ void report_flow_point(Vaskel1Run& run, std::int32_t KF, std::int32_t NPT,
       write(opis, R"L((" The considered point"))L");
       [[fallthrough]];
     case 4:
-      write(opis,
-            R"L((" must be surrounded by numerical knots denoted by  an asterix.",/))L");
-      dump_numerical_knots(opis, run.kg);
+      write_needs_numerical_knots(opis, run.kg);
       break;
     default:
       write(opis,
             R"L((/," should not have a numerical knot in its neighbourhood.",/))L");
       write(opis, "(/)");
-      write(opis, R"L((" And look at the unsuccessful try!",/))L");
+      write_unsuccessful_try(opis);
       dump_numerical_knots(opis, run.kg);
       break;
   }

@@ -6,10 +6,10 @@
 
 #include <chrono>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "../../tests/basin_files.hpp"
 #include "program_test.hpp"
 
 namespace suite::testing {
@@ -36,9 +36,6 @@ Rows basin_with(std::size_t row, const std::string& codes) {
 }
 
 const std::string REST = crlf({"9 3 0 1 1 7 0.0 0.0 2"});
-const std::string TEMEL1 =
-    crlf({"      .2500E+00      .5000E+00      .7500E+00   0"});
-const std::string TEMEL1_HEAD = "   .2500E+00   .5000E+00   .7500E+00   1";
 
 std::string adjust(const Rows& mosaic, const std::vector<std::string>& points) {
   Rows lines = {std::to_string(mosaic.size()) + " " +
@@ -63,26 +60,6 @@ std::string flowcon(const std::string& reference, const std::string& inflow) {
   return crlf(lines);
 }
 
-// The boundary field as the flag-1 TEMEL1.AUX holds it behind its first
-// record: one letter per knot, each letter standing for its (E10.4) text;
-// every grid row starts a new line, ten values to a line.
-std::string temel1_with(const Rows& field,
-                        const std::map<char, std::string>& text) {
-  Rows lines = {TEMEL1_HEAD};
-  for (const std::string& row : field) {
-    std::string line;
-    for (std::size_t j = 0; j < row.size(); ++j) {
-      if (j > 0 && j % 10 == 0) {
-        lines.push_back(line);
-        line.clear();
-      }
-      line += text.at(row[j]);
-    }
-    lines.push_back(line);
-  }
-  return crlf(lines);
-}
-
 // What the console shows before the flow points.
 std::string summary(bool inflow, int points) {
   std::string s = "\r\n";
@@ -100,16 +77,8 @@ const std::string LOOK_INTO =
     "\r\n\r\n\r\nLook into file ANALYSIS.AUX for the diagnostic of error. "
     "\r\n";
 
-struct Outcome {
-  RunResult result;
-  std::vector<std::string> names;
-};
-
-// A run that would not end (an inflow retried back and forth) fails in 10 s.
 Outcome run_vaskel1(const WorkDir& dir) {
-  Outcome r{run_program("VASKEL1", dir, {}, {}, 10), {}};
-  r.names = dir.names();
-  return r;
+  return run_recording("VASKEL1", dir);
 }
 
 // ------------------------------------------------------------ success

@@ -1,0 +1,131 @@
+#include "abort_dialogue.hpp"
+
+#include <cstdint>
+#include <optional>
+
+#include "console.hpp"
+#include "domain_records.hpp"
+#include "errors.hpp"
+#include "files.hpp"
+#include "freeformat.hpp"
+#include "infobox.hpp"
+#include "screen.hpp"
+
+namespace suite::balflow {
+
+namespace {
+
+constexpr std::string_view QUESTION =
+    R"L((/," Do you wish to abort the processing? (Y/N): ",$))L";
+
+// A box line: a blank, the left character, 55 inner characters, the right
+// character, a blank.
+std::string box_line(char left, std::string_view inner, char right) {
+  std::string s = " ";
+  s += left;
+  s += inner;
+  s += right;
+  s += ' ';
+  return s;
+}
+
+char ask() {
+  say(QUESTION);
+  const char answer = read_answer();
+  say("(/)");
+  return answer;
+}
+
+}  // namespace
+
+std::vector<std::string> abort_box_lines() {
+  const std::string blank(59, ' ');
+  const std::string rule(55, FRAME_H);
+  const std::string side = box_line(FRAME_V, std::string(55, ' '), FRAME_V);
+  return {blank,
+          blank,
+          box_line(FRAME_TL, rule, FRAME_TR),
+          side,
+          box_line(FRAME_V, "  Parhaps, you did not take into account that the net  ",
+                   FRAME_V),
+          box_line(FRAME_V, " flow through the open boundary + the net flow through ",
+                   FRAME_V),
+          box_line(FRAME_V, " the flow points on the coastal boundary must be zero. ",
+                   FRAME_V),
+          side,
+          box_line(FRAME_BL, rule, FRAME_BR),
+          blank};
+}
+
+bool user_aborts(bool LCORR) {
+  char answer = ' ';
+  if (!LCORR) {
+    answer = ask();
+  } else {
+    screen::clear();
+    read_screen_colours(ColourCheck::unguarded);
+    screen::set_position(6, 1);
+    say("(/)");
+    const std::vector<std::string> texts = abort_box_lines();
+    std::vector<BoxLine> lines;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      lines.push_back({7 + static_cast<int>(i), 1, texts[i]});
+    draw_lines(lines);
+    answer = ask();
+    screen::set_position(21, 1);
+  }
+  return !(answer == 'N' || answer == 'n');
+}
+
+void abort_processing() {
+  // 1-3. The head of DOMAIN.AUX into NOVI.BAU; DOMAIN.AUX goes.
+  {
+    InputFile domain = InputFile::open("DOMAIN.AUX");
+    OutputFile novi = OutputFile::create_new("NOVI.BAU");
+    for (int i = 1; i <= 3; ++i) {
+      std::string record(80, ' ');
+      read_or_fail(domain, "(A80)", {record});
+      write(novi, "(A80)", {record});
+    }
+    domain.close();
+    delete_file("DOMAIN.AUX");
+    novi.close();
+  }
+  // 4-7. The flows of the flow points in physical units.
+  std::optional<InputFile> floflx = InputFile::try_open("FLOFLX.AUX");
+  if (floflx) {
+    InputFile adjust = InputFile::open("ADJUST.AUX");
+    const AdjustHeader h = read_adjust_header(adjust, true);
+    adjust.close();
+    if (h.NROWS < 2)
+      fatal(Fault::bad_input,
+            "a grid of " + std::to_string(h.NROWS) +
+                " rows has no grid step for the flows of FLOFLX.AUX",
+            "read grid", "ADJUST.AUX");
+    const float DX = (h.X2 - h.X1) / static_cast<float>(sub(h.NROWS, 1));
+    float HLAYER = 0.0f;
+    {
+      InputFile sloj = InputFile::open("SLOJ.AUX");
+      read_free_or_fail(sloj, {HLAYER});
+      sloj.close();
+    }
+    say(R"L((/," The following flows must be taken into account:",/))L");
+    const float FACT = DX * HLAYER * 10.0f;
+    for (int i = 1; i <= 10; ++i) {
+      std::int32_t row = 0;
+      std::int32_t col = 0;
+      float flux = 0.0f;
+      const ReadStatus s = read_free(*floflx, {row, col, flux});
+      if (s == ReadStatus::end_of_file) break;
+      if (s != ReadStatus::ok) read_failed(*floflx, s);
+      say(R"L((" Flow:     ",E8.2," m^3/s"))L", {FACT * flux});
+    }
+    floflx->close();
+  }
+  // 8, 9.
+  say(R"L((/," A positive sign means an inflow into the basin."))L");
+  WAITEN();
+  end_program(0);
+}
+
+}  // namespace suite::balflow

@@ -186,6 +186,17 @@ TEST(IsolineChains, CodesAreChainedInTurnUpToTheLargestPresent) {
   EXPECT_EQ(r.chains, (Chains{"0,0 1,0", "1,0 2,0", "2,0 3,0 4,0"}));
 }
 
+TEST(IsolineChains, SegmentsOfACodeFiledBeforeALowerCodeAreNotDrawn) {
+  // Code 2, then code 1 twice, then code 3: the range of code 1 runs from
+  // the first segment to the third, so code 2's range is empty and its
+  // segment, lying in code 1's range, is never seeded.
+  Chained r = chain(polupo({{2, 1, 1, 5.0f, 5.0f, 6.0f, 6.0f},
+                            {1, 1, 1, 0.0f, 0.0f, 1.0f, 0.0f},
+                            {1, 1, 1, 1.0f, 0.0f, 2.0f, 0.0f},
+                            {3, 1, 1, 7.0f, 7.0f, 8.0f, 8.0f}}));
+  EXPECT_EQ(r.chains, (Chains{"0,0 1,0 2,0", "7,7 8,8"}));
+}
+
 TEST(IsolineChains, SearchStopsAtAFreeSegmentFiledTwoRowsFurther) {
   // Code 1 out of row order: the segment under row 9 stands between the
   // seed and its continuation, so the search stops there and the line is

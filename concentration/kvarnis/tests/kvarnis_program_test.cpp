@@ -81,6 +81,29 @@ TEST(KvarnisRun, LastRowAndColumnOfAFullGrid) {
                                  })}}));
 }
 
+// Data whose value nearly cancels the field: their small deviations show the
+// rounding of every step in 32-bit reals, in the order A1, A2, A3 and then
+// ((G(I,J) + FI*FJ*A3) + FI*A1) + FJ*A2. The same sums in double precision
+// would give -.269633E-03, -.377554E-03 and .139416E-03; adding the FI*FJ*A3
+// term last would give -.274658E-03, -.366211E-03 and .152588E-03.
+TEST(KvarnisRun, DeviationsInThirtyTwoBitSteps) {
+  WorkDir dir;
+  const Files files = {
+      {"IZVOR.AUX", crlf({" 2 2 0 0.0 1.0 0.0"})},
+      {"MEANFI.DAT", crlf({" .0000E+00 .0000E+00", "  909.9095  521.6931", "  201.7722  321.6690"})},
+      {"MEASUR.AUX", crlf({"1.557 1.105 504.431", "1.626 1.372 440.524", "1.941 1.152 257.220"})},
+  };
+  put_all(dir, files);
+  const RunResult r = run_kvarnis(dir);
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(READ_OUT, r.out);
+  expect_files(dir, with(files, {{"PRODAT.AUX", crlf({
+                                     "      1.56      1.11   -.244141E-03",
+                                     "      1.63      1.37   -.427246E-03",
+                                     "      1.94      1.15    .122070E-03",
+                                 })}}));
+}
+
 // ------------------------------------------------------ 600 data at most
 
 // E15.6 of a whole number 1..999.

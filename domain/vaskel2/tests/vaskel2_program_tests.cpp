@@ -266,6 +266,21 @@ INSTANTIATE_TEST_SUITE_P(Vaskel2, Vaskel2NetFlow,
                          ::testing::ValuesIn(net_flow_cases),
                          [](const auto& info) { return info.param.name; });
 
+// Fluxes 1.0, 1.1 and -1.9 summed in 32-bit reals give a relative error
+// that does not exceed the 32-bit 0.05, so the run goes on; the same
+// fluxes summed in double precision would come to 0.0500000119 and be
+// refused.
+TEST(Vaskel2NetFlowSums, KeptIn32BitReals) {
+  WorkDir dir;
+  put_basin(dir, adjust(BASIN, {"2 6 1.0", "9 7 1.1", "6 2 -1.9"}));
+  const Outcome r = run_vaskel2(dir);
+  expect_end(r, summary(3) + "\r\n");
+  EXPECT_EQ(dir.get("FLOFLX.AUX"),
+            crlf({"   2   6  -.1000E+01", "   9   7  -.1100E+01",
+                  "   6   2   .1900E+01"}));
+  EXPECT_EQ(r.names, (Rows{"ADJUST.AUX", "FLOFLX.AUX", "TEMEL1.AUX"}));
+}
+
 // ---------------------------------------------------- circulation refusal
 
 // 12 x 14: flow point 1 at (6,5) sits between (6,4) and (6,6) on a line of

@@ -47,10 +47,12 @@ PartTable read_parts(RecordSource& rest) {
 }
 
 void apply_corrections(PartTable& parts, RecordSource& correct) {
+  // One set of targets for all records: a value left empty keeps what the
+  // record before gave it.
+  std::int32_t unused = 0;
+  std::int32_t n = 0;
+  float r = 0.0f;
   for (std::int32_t i = 1; i <= 30; ++i) {
-    std::int32_t unused = 0;
-    std::int32_t n = 0;
-    float r = 0.0f;
     const ReadStatus s = read_free(correct, {unused, n, r});
     if (s == ReadStatus::end_of_file) break;
     if (s != ReadStatus::ok) read_failed(correct, s);

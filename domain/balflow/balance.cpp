@@ -32,18 +32,21 @@ void say_no_arguments() {
 
 PartTable read_parts(RecordSource& rest) {
   PartTable parts = read_rest(rest);
+  for (std::int32_t k = 1; k <= parts.NPARTS; ++k) parts.part(k).FLOW2 = 0.0f;
+  return parts;
+}
+
+void require_known_kinds(const PartTable& parts) {
   for (std::int32_t k = 1; k <= parts.NPARTS; ++k) {
-    OpenPart& p = parts.part(k);
-    p.FLOW2 = 0.0f;
+    const OpenPart& p = parts.part(k);
     if (p.KIND < 1 || p.KIND > 3)
       fatal(Fault::bad_input,
             "part " + std::to_string(k) + " has the profile kind " +
                 std::to_string(p.KIND) +
                 "; the kinds are 1 (linear), 2 (half-cosine) and 3 (zero net "
                 "flow)",
-            "check parts", rest.source_name());
+            "check parts", "REST.AUX");
   }
-  return parts;
 }
 
 void apply_corrections(PartTable& parts, RecordSource& correct) {

@@ -332,6 +332,11 @@ const EndCase end_cases[] = {
     {"rest_record_incomplete", {"1"}, {REST_OF({"9 9 0 -1 1 2 4.0"}), ADJ}, 0, "", ""},
     {"one_part_of_kind_one", {"1"}, {REST_OF({"9 4 0 1 1 5 2.0 0.0 1"}), ADJ}, 0, "", ""},
     {"one_part_of_kind_two", {"1"}, {REST_OF({"9 4 0 1 1 5 2.0 0.0 2"}), ADJ}, 0, "", ""},
+    // A kind outside 1..3 is refused only where the balance would use it:
+    // a lone part below kind 3, or no flow at all, still ends in silence.
+    {"one_part_of_kind_zero", {"1"}, {REST_OF({"9 4 0 1 1 5 2.0 0.0 0"}), ADJ}, 0, "", ""},
+    {"no_flow_through_parts_of_kind_four", {"1"},
+     {REST_OF({"9 9 0 -1 1 2 0.0 0.0 4", "9 4 0 1 1 3 0.0 0.0 4"}), ADJ}, 0, "", ""},
     {"flows_below_a_thousandth", {"1"},
      {REST_OF({"9 9 0 -1 1 2 0.0004 0.0 2", "9 4 0 1 1 3 -0.0004 0.0 1"}), ADJ}, 0,
      "", ""},

@@ -111,10 +111,11 @@ void abort_processing() {
     }
     say(R"L((/," The following flows must be taken into account:",/))L");
     const float FACT = DX * HLAYER * 10.0f;
+    // A value left empty keeps what the record before gave it.
+    std::int32_t row = 0;
+    std::int32_t col = 0;
+    float flux = 0.0f;
     for (int i = 1; i <= 10; ++i) {
-      std::int32_t row = 0;
-      std::int32_t col = 0;
-      float flux = 0.0f;
       const ReadStatus s = read_free(*floflx, {row, col, flux});
       if (s == ReadStatus::end_of_file) break;
       if (s != ReadStatus::ok) read_failed(*floflx, s);

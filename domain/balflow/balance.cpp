@@ -32,25 +32,30 @@ void say_no_arguments() {
 
 PartTable read_parts(RecordSource& rest) {
   PartTable parts = read_rest(rest);
+  for (std::int32_t k = 1; k <= parts.NPARTS; ++k) parts.part(k).FLOW2 = 0.0f;
+  return parts;
+}
+
+void require_known_kinds(const PartTable& parts) {
   for (std::int32_t k = 1; k <= parts.NPARTS; ++k) {
-    OpenPart& p = parts.part(k);
-    p.FLOW2 = 0.0f;
+    const OpenPart& p = parts.part(k);
     if (p.KIND < 1 || p.KIND > 3)
       fatal(Fault::bad_input,
             "part " + std::to_string(k) + " has the profile kind " +
                 std::to_string(p.KIND) +
                 "; the kinds are 1 (linear), 2 (half-cosine) and 3 (zero net "
                 "flow)",
-            "check parts", rest.source_name());
+            "check parts", "REST.AUX");
   }
-  return parts;
 }
 
 void apply_corrections(PartTable& parts, RecordSource& correct) {
+  // One set of targets for all records: a value left empty keeps what the
+  // record before gave it.
+  std::int32_t unused = 0;
+  std::int32_t n = 0;
+  float r = 0.0f;
   for (std::int32_t i = 1; i <= 30; ++i) {
-    std::int32_t unused = 0;
-    std::int32_t n = 0;
-    float r = 0.0f;
     const ReadStatus s = read_free(correct, {unused, n, r});
     if (s == ReadStatus::end_of_file) break;
     if (s != ReadStatus::ok) read_failed(correct, s);

@@ -21,10 +21,13 @@ std::optional<std::int16_t> read_runmode(int argc, const char* const* argv);
 // arguments?" padded to 80 characters.
 void say_no_arguments();
 
-// REST.AUX from an open file: up to ten parts, FLOW2 set to 0. A profile
-// kind other than 1, 2 and 3 is fatal: such a part would count in the net
-// flow but not in the running flow along the boundary.
+// REST.AUX from an open file: up to ten parts, FLOW2 set to 0.
 PartTable read_parts(RecordSource& rest);
+
+// A profile kind other than 1, 2 and 3 is fatal (REST.AUX): such a part
+// would count in the net flow but not in the running flow along the
+// boundary. Checked once the run is known to balance the flows.
+void require_known_kinds(const PartTable& parts);
 
 // CORRECT.AUX from an open file: up to 30 records of three values (one not
 // used, the part number n, the real r), each adding r to FLOW(n). The end of

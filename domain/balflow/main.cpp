@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   const float SABS_ALL = total_flow(run.parts);
   if (SABS_ALL < 0.001f) end_program(0);
   const float EPS = 0.001f * SABS_ALL;
+  require_known_kinds(run.parts);
 
   // 6. The net flow through the parts of kinds 1 and 2.
   const NetFlow net = net_flow(run.parts);

@@ -119,6 +119,22 @@ TEST(AbortPath, FlowsInCubicMetresPerSecond) {
   EXPECT_EQ(r.result.out, WARNING + QUESTION + listing + SIGN);
 }
 
+// A FLOFLX.AUX record whose flux is left empty lists the flux of the
+// record before it again.
+TEST(AbortPath, EmptyFluxKeepsThePreviousOne) {
+  WorkDir dir;
+  put_abort_files(dir);
+  dir.put("FLOFLX.AUX", crlf({"   2   8  -.1500E+02", "   2   5,,", "   3   5 /"}));
+  const Outcome r = run_balflow(dir, {"0"}, "\ny\n\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.err;
+  EXPECT_EQ(r.result.out, WARNING + QUESTION +
+                              "\r\n\r\nThe following flows must be taken into account:\r\n"
+                              "\r\nFlow:     -.15E+04 m^3/s"
+                              "\r\nFlow:     -.15E+04 m^3/s"
+                              "\r\nFlow:     -.15E+04 m^3/s" +
+                              SIGN);
+}
+
 // Without FLOFLX.AUX nothing is listed (ADJUST.AUX and SLOJ.AUX are not
 // needed then), but the sign line and the pause still come.
 TEST(AbortPath, NoFluxListWithoutFloflx) {

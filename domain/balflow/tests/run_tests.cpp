@@ -186,6 +186,24 @@ TEST(Balance, CorrectionsAddUpBeforeTheBalance) {
   EXPECT_EQ(dir.get("TEMEL2.AUX"), temel2_with(BOTTOM_FIELD, BOTTOM_TEXT));
 }
 
+// A CORRECT.AUX value left empty (between two commas, or after a slash)
+// keeps what the previous record gave it: here part 2 again, or the real
+// 0.5 again. Either way part 2 grows by 1.0 and the flows 4 and -4 balance
+// as in the run above.
+TEST(Balance, EmptyCorrectionValuesKeepThePreviousRecords) {
+  for (const Rows& records : {Rows{"1 2 1.5", "2,,-0.5"}, Rows{"1 2 0.5", "2 2 /"}}) {
+    SCOPED_TRACE(records[1]);
+    WorkDir dir;
+    dir.put("REST.AUX", rest({"9 9 0 -1 1 2 4.0 0.0 2", "9 4 0 1 1 3 -5.0 0.0 1"}));
+    dir.put("CORRECT.AUX", crlf(records));
+    dir.put("ADJUST.AUX", adjust(BOTTOM));
+    const Outcome r = run_balflow(dir, {"1"});
+    EXPECT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_EQ(r.result.out, "There are 2 parts of the open boundary.\r\n\r\n");
+    EXPECT_EQ(dir.get("TEMEL2.AUX"), temel2_with(BOTTOM_FIELD, BOTTOM_TEXT));
+  }
+}
+
 // Part 1 now runs from (9,7) to (9,9): the knot beside its midpoint (9,8)
 // on the turned side is (10,8), land, so every flow changes sign: part 1
 // carries -4, part 2 4. Part 1's counts are (0, 1), P = 0 1 1: (9,7) 0,
@@ -314,6 +332,11 @@ const EndCase end_cases[] = {
     {"rest_record_incomplete", {"1"}, {REST_OF({"9 9 0 -1 1 2 4.0"}), ADJ}, 0, "", ""},
     {"one_part_of_kind_one", {"1"}, {REST_OF({"9 4 0 1 1 5 2.0 0.0 1"}), ADJ}, 0, "", ""},
     {"one_part_of_kind_two", {"1"}, {REST_OF({"9 4 0 1 1 5 2.0 0.0 2"}), ADJ}, 0, "", ""},
+    // A kind outside 1..3 is refused only where the balance would use it:
+    // a lone part below kind 3, or no flow at all, still ends in silence.
+    {"one_part_of_kind_zero", {"1"}, {REST_OF({"9 4 0 1 1 5 2.0 0.0 0"}), ADJ}, 0, "", ""},
+    {"no_flow_through_parts_of_kind_four", {"1"},
+     {REST_OF({"9 9 0 -1 1 2 0.0 0.0 4", "9 4 0 1 1 3 0.0 0.0 4"}), ADJ}, 0, "", ""},
     {"flows_below_a_thousandth", {"1"},
      {REST_OF({"9 9 0 -1 1 2 0.0004 0.0 2", "9 4 0 1 1 3 -0.0004 0.0 1"}), ADJ}, 0,
      "", ""},

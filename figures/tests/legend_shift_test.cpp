@@ -147,6 +147,33 @@ TEST(Presko, NotTakenFromTheWorkingDirectory) {
   EXPECT_FALSE(wd.dir().has("PRESKO.ARG"));
 }
 
+TEST(Presko, NotTakenFromTheWorkingDirectoryWhateverPathSays) {
+  // Empty, "." and relative entries of PATH all name the working directory
+  // or one below it; only the absolute entries are searched.
+  PreskoOnPath presko;  // an absolute directory holding the real one
+  const std::string with_real = std::getenv("PATH");
+  InWorkDir wd;
+  const char* script = "#!/bin/sh\necho ran > LOCAL.RAN\n";
+  wd.dir().put("PRESKO.EXE", script);
+  ::chmod((wd.dir().path() / "PRESKO.EXE").c_str(), 0755);
+  std::filesystem::create_directory(wd.dir().path() / "bin");
+  wd.dir().put("bin/PRESKO.EXE", script);
+  ::chmod((wd.dir().path() / "bin" / "PRESKO.EXE").c_str(), 0755);
+  for (const std::string& front : {std::string(":"), std::string(".:"),
+                                   std::string("bin:"), std::string("::./bin:")}) {
+    ::setenv("PATH", (front + with_real).c_str(), 1);
+    run_presko("13");
+    EXPECT_FALSE(wd.dir().has("LOCAL.RAN")) << front;
+    EXPECT_EQ(wd.dir().get("PRESKO.ARG"), "1:13\n") << front;
+    std::filesystem::remove(wd.dir().path() / "PRESKO.ARG");
+  }
+  ::setenv("PATH", (with_real + ":").c_str(), 1);  // a trailing empty entry
+  run_presko("13");
+  EXPECT_FALSE(wd.dir().has("LOCAL.RAN"));
+  EXPECT_EQ(wd.dir().get("PRESKO.ARG"), "1:13\n");
+  ::setenv("PATH", with_real.c_str(), 1);
+}
+
 TEST(Presko, ArgumentIsOneWordNeverAShellLine) {
   PreskoOnPath presko;
   InWorkDir wd;

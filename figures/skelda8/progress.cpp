@@ -11,11 +11,18 @@ namespace {
 constexpr std::size_t LINE_LENGTH = 34;
 // Kept between calls.
 std::string kept_line(LINE_LENGTH, ' ');
+
+// The line is written over the current one and shown at once: it tells the
+// user that the program is still at work.
+void show(const std::string& text) {
+  suite::say("('+',A34)", {text});
+  suite::console().flush();
+}
 }  // namespace
 
 void PROGRESS(std::int32_t& KCALL, std::int32_t& KSTEP) {
   if (KSTEP == 0) {
-    suite::say("('+',A34)", {std::string(LINE_LENGTH, ' ')});
+    show(std::string(LINE_LENGTH, ' '));
     return;
   }
   const std::int32_t R = suite::mod(KCALL, KSTEP);
@@ -29,7 +36,7 @@ void PROGRESS(std::int32_t& KCALL, std::int32_t& KSTEP) {
                                                    std::int64_t{LINE_LENGTH});
   for (std::int64_t p = 13; p <= last; ++p)
     kept_line[static_cast<std::size_t>(p - 1)] = '.';
-  suite::say("('+',A34)", {kept_line});
+  show(kept_line);
 }
 
 }  // namespace skelda8

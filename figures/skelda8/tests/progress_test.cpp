@@ -2,9 +2,14 @@
 // each call overwriting the console line with a ('+',A34) record.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
+#include "console.hpp"
 #include "progress.hpp"
 #include "virtual_screen.hpp"
 
@@ -63,6 +68,39 @@ TEST(Progress, DotsNeverRunPastTheLine) {
   const std::string out = cc.output();
   EXPECT_EQ(out.substr(out.size() - 35),
             line("progressing " + std::string(22, '.')));
+}
+
+// The line is a sign of life while the program works: every state stands
+// on the terminal when the call returns, not only at the program's end or
+// when a buffer happens to fill.
+TEST(Progress, EachStateReachesTheTerminalAtOnce) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ASSERT_EQ(::fcntl(fds[0], F_SETFL, O_NONBLOCK), 0);
+  std::FILE* out = ::fdopen(fds[1], "w");
+  ASSERT_NE(out, nullptr);
+  std::setvbuf(out, nullptr, _IOFBF, 4096);
+  suite::Console terminal(stdin, out);
+  suite::Console& previous = suite::use_console(terminal);
+  auto arrived = [&] {
+    std::string got;
+    char buf[256];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+      got.append(buf, static_cast<std::size_t>(n));
+    return got;
+  };
+  std::int32_t KCALL = 0;
+  std::int32_t KSTEP = 6;
+  PROGRESS(KCALL, KSTEP);
+  EXPECT_EQ(arrived(), line("progressing"));
+  PROGRESS(KCALL, KSTEP);
+  EXPECT_EQ(arrived(), line("progressing ."));
+  std::int32_t wipe = 0;
+  PROGRESS(KCALL, wipe);
+  EXPECT_EQ(arrived(), line(""));
+  suite::use_console(previous);
+  std::fclose(out);
+  ::close(fds[0]);
 }
 
 }  // namespace

@@ -67,12 +67,12 @@ void draw_stations(PlotFile& plot) {
   std::optional<InputFile> tocke = InputFile::try_open(TOCKE_FILE);
   if (!tocke) return;
   skip_station_header(*tocke);
+  Station s;  // an empty value keeps the one of the station before
   for (std::int32_t n = 1; n <= MAX_STATIONS; ++n) {
-    const std::optional<Station> s = read_station(*tocke);
-    if (!s) break;
-    plot.move(plot_coord(s->X), plot_coord(s->Y));
+    if (!read_station(*tocke, s)) break;
+    plot.move(plot_coord(s.X), plot_coord(s.Y));
     plot.label(station_label(n), STATION_WIDTH);
-    plot.move(plot_coord(s->X - 1.0f), plot_coord(s->Y - 1.0f));
+    plot.move(plot_coord(s.X - 1.0f), plot_coord(s.Y - 1.0f));
     plot.circle(STATION_RADIUS);
   }
   tocke->close();
@@ -98,13 +98,13 @@ void draw_legend(PlotFile& plot, float HC, const FigureTexts& texts) {
   plot.label(" Code     value  ", ENTRY_WIDTH);
 
   const float Y0 = Y - 0.5f * RLEG;
+  LegendEntry e;  // an empty value keeps the one of the entry before
   for (std::int32_t n = 1; n <= MAX_LEGEND_ENTRIES; ++n) {
-    const std::optional<LegendEntry> e = read_legend_entry(*dopun2, *point);
-    if (!e) break;
+    if (!read_legend_entry(*dopun2, *point, e)) break;
     plot.move(XLEG, Y0 - 1.5f * static_cast<float>(n) * RLEG);
-    plot.label(entry_label(e->K, e->V), ENTRY_WIDTH);
-    plot.move(plot_coord(e->XP), plot_coord(e->YP));
-    plot.label(code_mark(e->K), ENTRY_WIDTH);
+    plot.label(entry_label(e.K, e.V), ENTRY_WIDTH);
+    plot.move(plot_coord(e.XP), plot_coord(e.YP));
+    plot.label(code_mark(e.K), ENTRY_WIDTH);
   }
   dopun2->close();
   point->close();

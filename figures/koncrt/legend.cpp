@@ -17,12 +17,11 @@ void skip_station_header(RecordSource& tocke) {
   read_free_or_fail(tocke, {unused});
 }
 
-std::optional<Station> read_station(RecordSource& tocke) {
-  Station s;
+bool read_station(RecordSource& tocke, Station& s) {
   const ReadStatus r = read_free(tocke, {s.X, s.Y});
-  if (r == ReadStatus::end_of_file) return std::nullopt;
+  if (r == ReadStatus::end_of_file) return false;
   if (r != ReadStatus::ok) read_failed(tocke, r);
-  return s;
+  return true;
 }
 
 std::string unit_label(bool LEGFLAG, const std::string& UNITTXT) {
@@ -40,11 +39,9 @@ std::string entry_label(std::int32_t K, float V) {
 
 std::string code_mark(std::int32_t K) { return std::string(" ") + digit(K) + "  "; }
 
-std::optional<LegendEntry> read_legend_entry(RecordSource& dopun2,
-                                             RecordSource& point) {
-  LegendEntry e;
+bool read_legend_entry(RecordSource& dopun2, RecordSource& point, LegendEntry& e) {
   const ReadStatus r = read_free(dopun2, {e.K, e.XP, e.YP});
-  if (r == ReadStatus::end_of_file) return std::nullopt;
+  if (r == ReadStatus::end_of_file) return false;
   if (r != ReadStatus::ok) read_failed(dopun2, r);
   if (e.K < 0 || e.K > 9)
     fatal(Fault::bad_input,
@@ -52,7 +49,7 @@ std::optional<LegendEntry> read_legend_entry(RecordSource& dopun2,
               ", not one digit 0 to 9",
           "read legend entries", dopun2.source_name());
   read_or_fail(point, "(E12.4)", {e.V});
-  return e;
+  return true;
 }
 
 std::optional<std::string> presko_argument() {

@@ -39,9 +39,10 @@ struct Station {
 // The first record's value, which is not used; fatal when the file holds
 // none.
 void skip_station_header(RecordSource& tocke);
-// The next station; nothing at the end of the file, also in the middle of a
-// station's values.
-std::optional<Station> read_station(RecordSource& tocke);
+// The next station into `s`, false at the end of the file (also in the
+// middle of a station's values). A value the record leaves empty keeps the
+// one of the station before.
+bool read_station(RecordSource& tocke, Station& s);
 
 // The unit line of the legend: 7 blanks, the first four characters of the
 // unit text and 2 blanks when LEGEND.AUX gave it, else "   ppb (mg/l)".
@@ -58,11 +59,11 @@ struct LegendEntry {
   float XP = 0.0f, YP = 0.0f;
   float V = 0.0f;
 };
-// The next entry: K XP YP from DOPUN2.AUX (nothing at its end), then its
+// The next entry into `e`: K XP YP from DOPUN2.AUX (false at its end; a
+// value the record leaves empty keeps the one of the entry before), then its
 // value from POINT.AUX, which must not end before it. A code outside 0..9,
 // which the legend cannot show as one digit, is fatal.
-std::optional<LegendEntry> read_legend_entry(RecordSource& dopun2,
-                                             RecordSource& point);
+bool read_legend_entry(RecordSource& dopun2, RecordSource& point, LegendEntry& e);
 
 // PRESKO's argument from the letter of PACKAGE.AUX: "11" for "A", "06" for
 // "M", nothing for any other letter. Without PACKAGE.AUX the program ends

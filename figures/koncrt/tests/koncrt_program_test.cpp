@@ -447,6 +447,25 @@ TEST(KoncrtStations, SixtyStationsAtMostAndTheirLabels) {
   EXPECT_EQ(circles, 60u);
 }
 
+TEST(KoncrtStations, EmptyValuesKeepThoseOfTheRecordBefore) {
+  // Station 2 gives only X ("5,,"), station 3 nothing ("/"): each keeps
+  // the values of the station before. The second legend entry gives no XP,
+  // so its code mark keeps the first entry's XP.
+  WorkDir dir;
+  put_basin(dir);
+  dir.put("TOCKE.AUX", crlf({"0.0", "3 4", "5,,", "/"}));
+  dir.put("DOPUN2.AUX", crlf({"1 1.5 1.2", "2,,2.5"}));
+  const RunResult r = run_program("KONCRT", dir, "PLOT\nY\nTest\nn\nn\n\nN\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const Lines stations = {
+      mv("  3.40,  4.20"), label("S1 ", 25), mv("  2.60,  3.40"), "\"CI   .40   1;\"",
+      mv("  5.00,  4.20"), label("S2 ", 25), mv("  4.20,  3.40"), "\"CI   .40   1;\"",
+      mv("  5.00,  4.20"), label("S3 ", 25), mv("  4.20,  3.40"), "\"CI   .40   1;\""};
+  Lines legend_lines = legend();
+  legend_lines[12] = mv("  2.20,  3.00");
+  EXPECT_EQ(dir.get("PLOT.WPG"), plot({TITLE, FRAME, ISOLINES, stations, legend_lines}));
+}
+
 TEST(KoncrtStations, OnlyTheFirstValueMeansNoStations) {
   WorkDir dir;
   put_basin(dir);

@@ -70,7 +70,8 @@ TEST(StationTexts, StationsReadAfterTheUnusedFirstValue) {
   TextSource src(crlf({"12.5 99", "3 4", "1.5,", "2.25", "7"}), "TOCKE.AUX");
   skip_station_header(src);
   std::vector<Station> got;
-  while (auto s = read_station(src)) got.push_back(*s);
+  Station s;
+  while (read_station(src, s)) got.push_back(s);
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].X, 3.0f);
   EXPECT_EQ(got[0].Y, 4.0f);
@@ -97,17 +98,18 @@ TEST(LegendTexts, EntryTakesItsValueFromTheSameLineOfPointAux) {
   TextSource dopun2(crlf({"2 3.5 4.5", "5,1,1"}), "DOPUN2.AUX");
   TextSource point(crlf({"   .1500E+01", "       12345", "  9.0"}),
                    "POINT.AUX");
-  auto a = read_legend_entry(dopun2, point);
-  auto b = read_legend_entry(dopun2, point);
-  auto c = read_legend_entry(dopun2, point);
-  ASSERT_TRUE(a && b);
-  EXPECT_FALSE(c);
-  EXPECT_EQ(a->K, 2);
-  EXPECT_EQ(a->XP, 3.5f);
-  EXPECT_EQ(a->YP, 4.5f);
-  EXPECT_EQ(a->V, 1.5f);
-  EXPECT_EQ(b->K, 5);
-  EXPECT_EQ(b->V, 1.2345f);
+  LegendEntry e;
+  ASSERT_TRUE(read_legend_entry(dopun2, point, e));
+  const LegendEntry a = e;
+  ASSERT_TRUE(read_legend_entry(dopun2, point, e));
+  const LegendEntry b = e;
+  EXPECT_FALSE(read_legend_entry(dopun2, point, e));
+  EXPECT_EQ(a.K, 2);
+  EXPECT_EQ(a.XP, 3.5f);
+  EXPECT_EQ(a.YP, 4.5f);
+  EXPECT_EQ(a.V, 1.5f);
+  EXPECT_EQ(b.K, 5);
+  EXPECT_EQ(b.V, 1.2345f);
 }
 
 TEST(FigureTexts, InitialCompletionText) {

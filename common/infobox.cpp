@@ -7,6 +7,22 @@
 
 namespace suite {
 
+std::string frame_line(std::size_t lead, char left, char inner, std::size_t count,
+                       char right, std::size_t trail) {
+  std::string s(lead, ' ');
+  s += left;
+  s.append(count, inner);
+  s += right;
+  s.append(trail, ' ');
+  return s;
+}
+
+std::string padded(std::string_view text, std::size_t length) {
+  std::string s(text.substr(0, length));
+  s.resize(length, ' ');
+  return s;
+}
+
 ScreenColours read_screen_colours(ColourCheck check, const std::source_location& where) {
   std::optional<InputFile> file = InputFile::try_open("INDCOL.DAT");
   if (!file) end_program(0);

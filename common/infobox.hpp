@@ -12,9 +12,11 @@
 // KVARNIS leave the box and its colours as they are.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <source_location>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace suite {
@@ -26,6 +28,15 @@ inline constexpr char FRAME_BL = '\xC8';
 inline constexpr char FRAME_BR = '\xBC';
 inline constexpr char FRAME_H = '\xCD';
 inline constexpr char FRAME_V = '\xBA';
+
+// A frame line of a box: lead blanks, the left character, count inner
+// characters, the right character, trail blanks. With FRAME_TL, FRAME_H,
+// FRAME_TR it is the top frame, with FRAME_V, ' ', FRAME_V a side line.
+std::string frame_line(std::size_t lead, char left, char inner, std::size_t count,
+                       char right, std::size_t trail);
+
+// A message line of a box: the text blank-padded, or cut, to length.
+std::string padded(std::string_view text, std::size_t length);
 
 struct ScreenColours {
   std::int32_t background = 0;

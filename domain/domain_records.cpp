@@ -56,6 +56,15 @@ void compute_part_end(OpenPart& p) {
   p.PECOL = add(p.PSCOL, mul(mul(p.PNSTEP, p.PSTEP), p.PDCOL));
 }
 
+std::int32_t part_meeting(const PartTable& parts, std::int32_t K, Knot knot) {
+  for (std::int32_t KK = 1; KK <= parts.NPARTS; ++KK) {
+    if (KK == K) continue;
+    const OpenPart& p = parts.part(KK);
+    if (p.start() == knot || p.end() == knot) return KK;
+  }
+  return 0;
+}
+
 PartTable read_rest(RecordSource& rest) {
   PartTable t;
   for (std::int32_t k = 1; k <= MAX_PARTS; ++k) {

@@ -82,6 +82,10 @@ struct PartTable {
 // End knot = start knot + PNSTEP x PSTEP x direction (checked arithmetic).
 void compute_part_end(OpenPart& p);
 
+// The first part other than K (parts 1..NPARTS in order) whose start or end
+// knot is the given knot; 0 when there is none.
+std::int32_t part_meeting(const PartTable& parts, std::int32_t K, Knot knot);
+
 // Reads REST.AUX from an open file: up to ten records, one free-format read
 // of nine values each; the end of the file ends the list (an incomplete last
 // record is no part); a malformed value is fatal. End knots are not computed.

@@ -141,21 +141,6 @@ WalkRules vaskel2_walk_rules(Knot target) {
   return r;
 }
 
-namespace {
-
-// The first part other than K (in part order, start knot before end knot)
-// that begins or ends at the knot; 0 when there is none.
-std::int32_t part_met(const PartTable& parts, std::int32_t K, Knot n) {
-  for (std::int32_t kk = 1; kk <= parts.NPARTS; ++kk) {
-    if (kk == K) continue;
-    const OpenPart& p = parts.part(kk);
-    if (p.start() == n || p.end() == n) return kk;
-  }
-  return 0;
-}
-
-}  // namespace
-
 WalkRules balflow_walk_rules(KnotArray& kg, const PartTable& parts,
                              BalflowChain& chain) {
   WalkRules r;
@@ -165,10 +150,10 @@ WalkRules balflow_walk_rules(KnotArray& kg, const PartTable& parts,
   r.skip_max = 2;
   r.mark = 2;
   r.is_target = [&parts, &chain](Knot n) {
-    return part_met(parts, chain.K, n) != 0;
+    return part_meeting(parts, chain.K, n) != 0;
   };
   r.on_reach = [&kg, &parts, &chain](Knot n) {
-    chain.K = part_met(parts, chain.K, n);
+    chain.K = part_meeting(parts, chain.K, n);
     chain.meeting = n;
     kg.set_mark(n, 1);
   };

@@ -9,23 +9,16 @@
 
 namespace dornave {
 
-namespace {
+using suite::padded;
 
-std::string padded(std::string_view text, std::size_t width) {
-  std::string s(text.substr(0, width));
-  s.resize(width, ' ');
-  return s;
-}
+namespace {
 
 std::string box_blank() { return std::string(BOX_WIDTH, ' '); }
 
+// Two blanks, the left character, 62 inner characters, the right character,
+// three blanks: BOX_WIDTH characters.
 std::string box_frame(char left, char fill, char right) {
-  std::string s = "  ";
-  s += left;
-  s.append(62, fill);
-  s += right;
-  s += "   ";
-  return s;
+  return suite::frame_line(2, left, fill, 62, right, 3);
 }
 
 std::string box_top() {

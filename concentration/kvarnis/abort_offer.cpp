@@ -19,12 +19,7 @@ static_assert(MESSAGE_1.size() == 52 && MESSAGE_2.size() == 52 && MESSAGE_3.size
 // Two blanks, the left character, 54 inner characters, the right character,
 // two blanks: 60 characters.
 std::string box_line(char left, char inner, char right) {
-  std::string s = "  ";
-  s += left;
-  s.append(54, inner);
-  s += right;
-  s += "  ";
-  return s;
+  return suite::frame_line(2, left, inner, 54, right, 2);
 }
 
 }  // namespace

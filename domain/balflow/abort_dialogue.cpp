@@ -18,14 +18,16 @@ namespace {
 constexpr std::string_view QUESTION =
     R"L((/," Do you wish to abort the processing? (Y/N): ",$))L";
 
-// A box line: a blank, the left character, 55 inner characters, the right
-// character, a blank.
-std::string box_line(char left, std::string_view inner, char right) {
-  std::string s = " ";
-  s += left;
-  s += inner;
-  s += right;
-  s += ' ';
+// Box lines of 59 characters: a blank, the left character, 55 inner
+// characters, the right character, a blank.
+std::string box_frame(char left, char inner, char right) {
+  return frame_line(1, left, inner, 55, right, 1);
+}
+
+// A side line with a 55-character message between the frame characters.
+std::string box_message(std::string_view text) {
+  std::string s = box_frame(FRAME_V, ' ', FRAME_V);
+  s.replace(2, 55, padded(text, 55));
   return s;
 }
 
@@ -40,20 +42,16 @@ char ask() {
 
 std::vector<std::string> abort_box_lines() {
   const std::string blank(59, ' ');
-  const std::string rule(55, FRAME_H);
-  const std::string side = box_line(FRAME_V, std::string(55, ' '), FRAME_V);
+  const std::string side = box_frame(FRAME_V, ' ', FRAME_V);
   return {blank,
           blank,
-          box_line(FRAME_TL, rule, FRAME_TR),
+          box_frame(FRAME_TL, FRAME_H, FRAME_TR),
           side,
-          box_line(FRAME_V, "  Parhaps, you did not take into account that the net  ",
-                   FRAME_V),
-          box_line(FRAME_V, " flow through the open boundary + the net flow through ",
-                   FRAME_V),
-          box_line(FRAME_V, " the flow points on the coastal boundary must be zero. ",
-                   FRAME_V),
+          box_message("  Parhaps, you did not take into account that the net  "),
+          box_message(" flow through the open boundary + the net flow through "),
+          box_message(" the flow points on the coastal boundary must be zero. "),
           side,
-          box_line(FRAME_BL, rule, FRAME_BR),
+          box_frame(FRAME_BL, FRAME_H, FRAME_BR),
           blank};
 }
 

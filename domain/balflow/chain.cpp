@@ -50,17 +50,6 @@ void lay_part(BalflowRun& run, const OpenPart& p, std::int32_t N, float S1) {
   }
 }
 
-// The next part: the first other part that starts or ends at E, in part
-// order, start knot first; 0 when there is none.
-std::int32_t part_at(const PartTable& parts, std::int32_t K, Knot E) {
-  for (std::int32_t KK = 1; KK <= parts.NPARTS; ++KK) {
-    if (KK == K) continue;
-    const OpenPart& p = parts.part(KK);
-    if (p.start() == E || p.end() == E) return KK;
-  }
-  return 0;
-}
-
 // The walked coast and the knots beside it that are neither coastal nor
 // open boundary carry the running flow.
 void lay_band(BalflowRun& run, float S2) {
@@ -113,7 +102,7 @@ void chain_parts(BalflowRun& run) {
     const Knot E = p.end();
     Knot meeting;
     if (IE(2) <= 0) {
-      const std::int32_t next = part_at(run.parts, chain.K, E);
+      const std::int32_t next = part_meeting(run.parts, chain.K, E);
       if (next == 0) report_end_points(run, E);
       chain.K = next;
       meeting = E;

@@ -38,6 +38,36 @@ TEST(PartEnd, StartPlusStepsTimesLengthTimesDirection) {
   EXPECT_EQ(p.end(), (Knot{4, 4}));
 }
 
+TEST(PartMeeting, FirstOtherPartStartingOrEndingAtTheKnot) {
+  PartTable t;
+  const Knot starts[] = {{1, 1}, {5, 5}, {9, 9}, {2, 2}};
+  const Knot ends[] = {{3, 3}, {1, 1}, {3, 3}, {5, 5}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    OpenPart& p = t.part(static_cast<std::int32_t>(i) + 1);
+    p.PSROW = starts[i].row;
+    p.PSCOL = starts[i].col;
+    p.PEROW = ends[i].row;
+    p.PECOL = ends[i].col;
+  }
+  t.NPARTS = 3;  // part 4 lies beyond the table
+  struct Case {
+    std::int32_t K;
+    Knot knot;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {1, {3, 3}, 3},  // part 1 itself is passed over
+      {2, {3, 3}, 1},  // the first of two in part order
+      {1, {1, 1}, 2},  // met at its end knot
+      {3, {5, 5}, 2},  // met at its start knot; part 4 is not looked at
+      {1, {2, 2}, 0},
+      {2, {5, 5}, 0},  // only the current part holds it
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(part_meeting(t, c.K, c.knot), c.expected)
+        << "K " << c.K << " knot " << c.knot.row << "," << c.knot.col;
+}
+
 struct RestCase {
   const char* name;
   std::string text;

@@ -26,25 +26,6 @@ constexpr std::array<std::string_view, 12> ERASELIST = {
     "ZAGA.AUX",    "TOCKE.AUX",   "SUBFLX.AUX",  "INFORM0.AUX",
     "INFORM2.AUX", "INFORM4.AUX", "INFORM5.AUX", "ULAZ.AUX"};
 
-// One box line: lead blanks, the left frame character, inner characters,
-// the right frame character, trail blanks.
-std::string frame_line(int lead, char left, char inner, int width, char right,
-                       int trail) {
-  std::string s(static_cast<std::size_t>(lead), ' ');
-  s += left;
-  s.append(static_cast<std::size_t>(width), inner);
-  s += right;
-  s.append(static_cast<std::size_t>(trail), ' ');
-  return s;
-}
-
-// A message line blank-padded to its fixed length.
-std::string padded(std::string_view text, std::size_t length) {
-  std::string s(text.substr(0, length));
-  s.resize(length, ' ');
-  return s;
-}
-
 // Clears the screen and sets the colours of INDCOL.DAT (a missing file ends
 // the program here, status 0), then draws the lines in the order given.
 void show_box(std::span<const BoxLine> lines) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console.hpp"
@@ -31,24 +32,15 @@ class InWorkDir {
   fs::path old_;
 };
 
-std::string frame(char left, char fill, int inner, char right, int lead, int trail) {
-  std::string s(static_cast<std::size_t>(lead), ' ');
-  s += left;
-  s.append(static_cast<std::size_t>(inner), fill);
-  s += right;
-  s.append(static_cast<std::size_t>(trail), ' ');
-  return s;
-}
-
 // A box of 75-character lines at column 1, rows 4 to 13 (corners in columns
 // 3 and 71), one message inside, drawn after a clear with INDCOL.DAT's
 // colours; the cursor is left after the blank line of row 13.
 void draw_test_box() {
   const std::string blank(75, ' ');
-  const std::string top = frame(FRAME_TL, FRAME_H, 67, FRAME_TR, 2, 4);
-  const std::string side = frame(FRAME_V, ' ', 67, FRAME_V, 2, 4);
-  const std::string bottom = frame(FRAME_BL, FRAME_H, 67, FRAME_BR, 2, 4);
-  const std::string message = " The message" + std::string(53, ' ');
+  const std::string top = frame_line(2, FRAME_TL, FRAME_H, 67, FRAME_TR, 4);
+  const std::string side = frame_line(2, FRAME_V, ' ', 67, FRAME_V, 4);
+  const std::string bottom = frame_line(2, FRAME_BL, FRAME_H, 67, FRAME_BR, 4);
+  const std::string message = padded(" The message", 65);
   std::vector<BoxLine> lines = {{4, 1, blank}, {5, 1, top}};
   for (int r = 6; r <= 12; ++r) lines.push_back({r, 1, side});
   lines.push_back({8, 5, message});
@@ -57,6 +49,51 @@ void draw_test_box() {
   screen::clear();
   read_screen_colours();
   draw_lines(lines);
+}
+
+TEST(InfoBox, FrameLinesPutEachPieceInItsPlace) {
+  struct Case {
+    std::size_t lead;
+    char left, inner;
+    std::size_t count;
+    char right;
+    std::size_t trail;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {2, FRAME_TL, FRAME_H, 3, FRAME_TR, 1, "  \xC9\xCD\xCD\xCD\xBB "},
+      {1, FRAME_V, ' ', 4, FRAME_V, 2, " \xBA    \xBA  "},
+      {0, FRAME_BL, FRAME_H, 0, FRAME_BR, 0, "\xC8\xBC"},
+      {0, '<', '.', 2, '>', 3, "<..>   "},
+  };
+  for (const Case& c : cases) {
+    const std::string line = frame_line(c.lead, c.left, c.inner, c.count, c.right, c.trail);
+    EXPECT_EQ(line, c.expected);
+    EXPECT_EQ(line.size(), c.lead + c.count + c.trail + 2);
+  }
+  // The widths of the suite's boxes.
+  EXPECT_EQ(frame_line(2, FRAME_V, ' ', 67, FRAME_V, 4).size(), 75u);
+  EXPECT_EQ(frame_line(2, FRAME_V, ' ', 54, FRAME_V, 2).size(), 60u);
+  EXPECT_EQ(frame_line(2, FRAME_V, ' ', 62, FRAME_V, 3).size(), 69u);
+  EXPECT_EQ(frame_line(1, FRAME_V, ' ', 55, FRAME_V, 1).size(), 59u);
+}
+
+TEST(InfoBox, PaddedMessagesHaveTheirLengthExactly) {
+  struct Case {
+    std::string_view text;
+    std::size_t length;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"abc", 6, "abc   "},
+      {"abcdef", 6, "abcdef"},
+      {"abcdefgh", 6, "abcdef"},    // cut
+      {"  lead  ", 10, "  lead    "},  // own blanks kept
+      {"", 3, "   "},
+      {"abc", 0, ""},
+      {std::string_view("\xBA\0x", 3), 4, std::string("\xBA\0x ", 4)},  // bytes as they are
+  };
+  for (const Case& c : cases) EXPECT_EQ(padded(c.text, c.length), c.expected) << c.text;
 }
 
 TEST(InfoBox, BoxFromIndcolInSteadyAndBlinkingYellowOnBlue) {

@@ -108,12 +108,16 @@ void skip_point_groups(RecordSource& adjust, const AdjustCounts& counts) {
 
 FlowPoint read_flow_point(RecordSource& adjust, bool with_part) {
   FlowPoint f;
+  read_flow_point(adjust, with_part, f);
+  return f;
+}
+
+void read_flow_point(RecordSource& adjust, bool with_part, FlowPoint& f) {
   if (with_part)
     read_free_or_fail(adjust, {f.FROW, f.FCOL, f.FLUX, f.FPART});
   else
     read_free_or_fail(adjust, {f.FROW, f.FCOL, f.FLUX});
   f.FSIGN = -1;
-  return f;
 }
 
 FlowconHeader read_flowcon_header(RecordSource& flowcon) {

@@ -133,6 +133,9 @@ void skip_point_groups(RecordSource& adjust, const AdjustCounts& counts);
 // One flow-point record in free format: row, column, flux and, with_part,
 // the part number (VASKEL2 reads only the first three). FSIGN is set to -1.
 FlowPoint read_flow_point(RecordSource& adjust, bool with_part);
+// The same into a point read before: a value the record leaves empty keeps
+// what the point held.
+void read_flow_point(RecordSource& adjust, bool with_part, FlowPoint& f);
 
 // FLOWCON.AUX record 1: reference knot, inflow knot, inflow flux.
 struct FlowconHeader {

@@ -14,12 +14,15 @@ void choose_flow_points(Vaskel2Run& run, RecordSource& adjust,
   t.NFLOW = 0;
   run.QNET = 0.0f;
   run.QABS = 0.0f;
+  // Every record is read into the same row, column and flux, accepted or
+  // not: a value left empty keeps what the record before gave it.
+  FlowPoint f;
   for (std::int32_t r = 1; r <= NFADJ; ++r) {
     if (t.NFLOW == MAX_FLOW_POINTS) {
       say(R"L((" Only the first 9 flux points will be processed.",/))L");
       return;
     }
-    const FlowPoint f = read_flow_point(adjust, false);
+    read_flow_point(adjust, false, f);
     if (run.kg.code(f.knot()) != 2) continue;  // outside the grid reads 0
     t.NFLOW = add(t.NFLOW, 1);
     t.point(t.NFLOW) = f;

@@ -246,6 +246,16 @@ const NetFlowCase net_flow_cases[] = {
      {"2 3 1.0", "2 4 1.0", "5 5 -30.0", "2 5 1.0", "2 6 1.0", "2 7 1.0",
       "9 3 1.0", "9 4 1.0", "9 5 -1.0", "9 6 -1.0", "x y z", "x y z"},
      NOTICE + net_flow_refusal(" 55.6")},
+    // Every record is read into the same row, column and flux: a value left
+    // empty keeps what the record before gave it. Here the second record's
+    // flux is 4.0 again: 4 + 4 - 10 = -2 of 18, 11.1 %.
+    {"empty_flux_keeps_the_record_before",
+     {"2 6 4.0", "2 7 /", "9 7 -10.0"}, net_flow_refusal(" 11.1")},
+    // The same holds after a record that was passed over: (5,6) is water,
+    // so its 50.0 is not summed, but the next record keeps column 6 and the
+    // flux 50.0 and lies on the coast at (2,6): 50 - 10 = 40 of 60, 66.7 %.
+    {"empty_values_keep_a_passed_over_record",
+     {"5 6 50.0", "2,,1*", "9 7 -10.0"}, net_flow_refusal(" 66.7")},
 };
 
 class Vaskel2NetFlow : public ::testing::TestWithParam<NetFlowCase> {};

@@ -148,16 +148,17 @@ const Rows LAGOON = {"IZVOR.AUX", "ADJUST.AUX"};
 
 // VASKEL0 on the lagoon: numbering 1 is 20 knots wide in rows 2-8
 // (NB1 = 21), numbering 2 twelve knots high from column 6 on (NB2 = 13),
-// so NC = 16, XL = 4.0, YKM = 8 km, RB = 21/13, T1 = 84/34, T2 = 52/34.
+// so NC = 16 and the length shown is 0.5 * 16 = 8 km. The user types 10 km
+// instead: XL = 10 * 0.25 / 0.5 = 5.0, split evenly.
 const std::string LAGOON_TEMEL1_FLAG0 =
-    crlf({"      .2471E+01      .1529E+01      .4000E+01   0"});
+    crlf({"      .2500E+01      .2500E+01      .5000E+01   0"});
 
 TEST(ClosedBasinChain, Vaskel1StandsAsideAndVaskel2RewritesVaskel0sFile) {
   WorkDir dir;
   lay_out(dir, "lagoon", LAGOON);
   const Files inputs = files_of(dir);
 
-  RunResult r = step("VASKEL0", dir, "y\n");
+  RunResult r = step("VASKEL0", dir, "n\n10.0\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("characteristic length of    8.00 km"), std::string::npos) << r.out;
   const Files after_vaskel0 = changed(inputs, {{"TEMEL1.AUX", LAGOON_TEMEL1_FLAG0}});
@@ -182,7 +183,7 @@ TEST(ClosedBasinChain, Vaskel1StandsAsideAndVaskel2RewritesVaskel0sFile) {
   const std::string floflx = crlf({"   2   8  -.2500E+02", "  13  14   .1500E+02",
                                    "  10  21   .1000E+02"});
   const std::string temel1 = crlf(
-      Rows{"   .2471E+01   .1529E+01   .4000E+01   1"} +
+      Rows{"   .2500E+01   .2500E+01   .5000E+01   1"} +
       field_lines({"0000000ccccccccccccccc", "0000000ccccccccccccccc", "0000000ccccccccccccccc",
                    "0000000ccccccccccccccc", "000000000000000000cccc", "000000000000000000cccc",
                    "000000000000000000cccc", "000000000000000000cccc", "000000000000000000cccc",

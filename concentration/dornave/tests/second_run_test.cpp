@@ -266,7 +266,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"CENTRE.AUX", crlf({" 100 51"})}},
                   "5000"},
         FatalCase{"short_izvor_header", {{"IZVOR.AUX", crlf({" 6 8 0 0.0"})}},
-                  "IZVOR.AUX"}),
+                  "IZVOR.AUX"},
+        // Samples beside the input whose weighted sum at a code-4 knot
+        // leaves the 32-bit reals: no asterisks in ZATON.AUX, which stays.
+        FatalCase{"concentrations_beyond_32_bit_reals",
+                  {{"CONFLX.AUX", crlf({" 1 3 3.4E38", " 1 4 3.4E38", " 1 5 3.4E38",
+                                        " 1 6 3.4E38"})}},
+                  "CONFLX.AUX"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------ values

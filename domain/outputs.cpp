@@ -1,5 +1,7 @@
 #include "outputs.hpp"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "console.hpp"
@@ -8,6 +10,15 @@
 #include "mosaic.hpp"
 
 namespace suite {
+
+void require_finite_field(const GridArray<float, 1>& FIELD, std::string_view inputs) {
+  for (std::int32_t L = 1; L <= GRIDDIM.NCELLS; ++L)
+    if (!std::isfinite(FIELD(L)))
+      fatal(Fault::bad_input,
+            "the boundary field goes beyond the range of 32-bit reals: the "
+            "fluxes of " + std::string(inputs) + " are too large",
+            "write", "TEMEL1.AUX");
+}
 
 void write_flux_list(std::span<const FluxEntry> entries) {
   OutputFile floflx = OutputFile::create_new("FLOFLX.AUX");

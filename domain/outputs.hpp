@@ -20,6 +20,11 @@ struct FluxEntry {
   float flux = 0.0f;
 };
 
+// Fluxes so large that a knot's sum leaves the 32-bit reals would write a
+// boundary field of asterisks: a fatal error naming the inputs (for example
+// "ADJUST.AUX"), before any output is written.
+void require_finite_field(const GridArray<float, 1>& FIELD, std::string_view inputs);
+
 // Creates FLOFLX.AUX with one (2I4,E12.4) record per entry, in order.
 void write_flux_list(std::span<const FluxEntry> entries);
 

@@ -8,6 +8,7 @@
 #include "files.hpp"
 #include "freeformat.hpp"
 #include "grid.hpp"
+#include "screen.hpp"
 
 namespace suite::figures {
 
@@ -130,12 +131,14 @@ std::string plot_name_dialogue(std::string_view second_line) {
     // The plot file lies in the working directory: a name that would lead
     // elsewhere, or that no file can carry, names no file of it.
     const std::string file = plot_file_name(NAME);
-    if (file.find('/') != std::string::npos || file.find('\0') != std::string::npos)
+    if (file.find('/') != std::string::npos || file.find('\0') != std::string::npos) {
+      const std::string typed = screen::strip_controls(file);
       fatal(Fault::bad_input,
-            "the plot-file name \"" + file +
+            "the plot-file name \"" + typed +
                 "\" holds a character that no file of the working directory can "
                 "have in its name (/ or NUL)",
-            "name dialogue", file);
+            "name dialogue", typed);
+    }
 
     if (file_exists(file)) {
       say("(/,' There exist a HPGL-file. Do you wish to overwrite it? (Y/N): ',$)");
@@ -218,14 +221,17 @@ void final_box(const std::string& NAME, std::string_view completion) {
   put(named, 13, std::string(32, '\xFA'));
   put(named, 45, "for ");
   put(named, 49, "\xBA");
-  std::size_t L = last_non_blank(NAME, 29);
+  // Typed or read texts reach the terminal without their control bytes.
+  std::string name = screen::strip_controls(NAME);
+  name.resize(30, ' ');
+  std::size_t L = last_non_blank(name, 29);
   if (L == 0) L = 30;
-  std::string shown = NAME.substr(0, L + 1);
+  std::string shown = name.substr(0, L + 1);
   put(named, 12 + (30 - L) / 2, shown);
 
   std::string done = line();
   put(done, 2, "\xBA");
-  put(done, 4, completion.substr(0, 45));
+  put(done, 4, screen::strip_controls(completion).substr(0, 45));
   put(done, 49, "\xBA");
 
   std::string bottom = line();

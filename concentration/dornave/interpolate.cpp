@@ -1,5 +1,9 @@
 #include "interpolate.hpp"
 
+#include <cmath>
+#include <string>
+
+#include "errors.hpp"
 #include "grid.hpp"
 
 namespace dornave {
@@ -179,6 +183,15 @@ bool interpolate(SecondRun& run, float R2) {
       float conc = 0.0f;
       if (interpolate_knot(i, j, run.samples, R2, conc) != KnotOutcome::ok)
         return false;
+      // A Bi-point's concentration beyond the 32-bit reals would be written
+      // into ZATON.AUX and INFORM3.AUX as asterisks.
+      if (!std::isfinite(conc) && run.KNOTS(IND2(i, j)) == INPUT_CODE)
+        suite::fatal(suite::Fault::bad_input,
+                     "the concentration at knot (" + std::to_string(i) + "," +
+                         std::to_string(j) +
+                         ") goes beyond the range of 32-bit reals: the "
+                         "concentrations of CONFLX.AUX are too large",
+                     "interpolate the coastal samples", "CONFLX.AUX");
       run.CONC(IND1(i, j)) = conc;
     }
   return true;

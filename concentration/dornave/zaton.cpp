@@ -22,6 +22,33 @@ bool is_input_knot(const Knots& knots, std::int32_t i, std::int32_t j) {
   return knots(suite::IND2(i, j)) == INPUT_CODE;
 }
 
+// An integer carried from the old file into an I4 field of the new one; a
+// value beyond the four columns would be written as asterisks, which no
+// reader takes back.
+void require_four_columns(std::int32_t value, const std::string& what) {
+  if (value >= -999 && value <= 9999) return;
+  suite::fatal(suite::Fault::bad_input,
+               what + " holds " + std::to_string(value) +
+                   ", which does not fit the four columns of its field",
+               "rewrite ZATON.AUX", ZATON);
+}
+
+void require_carried_values_fit(const ZatonData& z) {
+  require_four_columns(z.NL5, "the fifth count");
+  const std::int32_t ends[4] = {z.NL1, z.NL1 + z.NL2, z.NL1 + z.NL2 + z.NL3, z.total()};
+  std::int32_t list = 1;
+  for (std::int32_t k = 1; k <= z.total(); ++k) {
+    while (k > ends[list - 1]) ++list;
+    if (list == 1 && z.dropped(k)) continue;
+    const std::string rec = "record " + std::to_string(k) + " of the point lists (list " +
+                            std::to_string(list) + ")";
+    require_four_columns(z.BIJ(k, 1), rec);
+    if (list == 4) continue;
+    require_four_columns(z.BIJ(k, 2), rec);
+    require_four_columns(z.BG(k), rec);
+  }
+}
+
 }  // namespace
 
 std::int32_t ZatonData::total() const {
@@ -119,6 +146,8 @@ void rewrite_zaton(const ZatonData& z, Knots& knots, const KnotReals& conc,
   for (std::int32_t i = 1; i <= nrows; ++i)
     for (std::int32_t j = 1; j <= ncols; ++j)
       if (is_input_knot(knots, i, j)) knots(suite::IND3(i, j)) = INPUT_CODE;
+
+  require_carried_values_fit(z);
 
   // The report first: when it cannot be made, ZATON.AUX is still the old one.
   suite::OutputFile inform = suite::OutputFile::create_new(INFORM3);

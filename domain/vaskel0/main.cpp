@@ -7,7 +7,10 @@
 // largest label difference between neighbouring knots) give the length in
 // grid steps, NC = (NB1 + NB2 - 2)/2, and the split T1 : T2 = NB1 : NB2 of
 // XL = NC/4.
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "izvor.hpp"
 #include "numbering.hpp"
@@ -18,6 +21,12 @@ using vaskel0::KnotArray;
 
 namespace {
 KnotArray KG;  // layer 1 knot codes, layer 2 labels of the current numbering
+
+std::string shown(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+  return text;
+}
 }
 
 int main() {
@@ -69,6 +78,14 @@ int main() {
     say("(/)");
     XL = LEN * 0.25f / DX;
     RB = 1.0f;
+    // A grid without extent (XMAX = XMIN) has no step to count the length
+    // in: the parameters would be written as asterisks.
+    if (!std::isfinite(XL))
+      fatal(Fault::bad_input,
+            "the typed length of " + shown(LEN) +
+                " km cannot be counted in grid steps of " + shown(DX) +
+                " km (XMIN and XMAX of the grid header)",
+            "convert the typed length", izvor::FILE_NAME);
   }
 
   // Split of XL in the ratio RB : 1, and the new basin parameter file.

@@ -14,6 +14,7 @@ void run_flow_points(Vaskel1Run& run) {
 }
 
 void write_outputs(Vaskel1Run& run) {
+  require_finite_field(run.FIELD, run.LINFLOW ? "ADJUST.AUX and FLOWCON.AUX" : "ADJUST.AUX");
   // The flux as read, its sign turned for an ordinary flow point and kept
   // for the continuous inflow (the side probe turns FLUX and FSIGN alike).
   Array<FluxEntry, MAX_FLOW_POINTS> entries;

@@ -76,6 +76,7 @@ void add_band_flux(Vaskel2Run& run, std::int32_t k) {
 }
 
 void write_outputs(const Vaskel2Run& run) {
+  require_finite_field(run.FIELD, "ADJUST.AUX");
   std::vector<FluxEntry> entries;
   for (std::int32_t i = 1; i <= run.flows.NFLOW; ++i) {
     const FlowPoint& f = run.flows.point(i);

@@ -40,6 +40,16 @@ std::string zaton(const std::string& dims, const std::vector<std::string>& rows)
   return crlf(lines);
 }
 
+// ZATON.AUX on the grid of MOSAIC with the given counts and point records.
+std::string zaton_with(const std::string& counts, const std::vector<std::string>& records) {
+  std::vector<std::string> lines = {"   6   8  .1000E+01"};
+  lines.insert(lines.end(), MOSAIC.begin(), MOSAIC.end());
+  lines.push_back("    .000000E+00    .000000E+00    .000000E+00    .000000E+00");
+  lines.push_back(counts);
+  lines.insert(lines.end(), records.begin(), records.end());
+  return crlf(lines);
+}
+
 Files second_run_inputs() {
   return {
       {"BOUNCON.AUX", ""},
@@ -266,7 +276,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"CENTRE.AUX", crlf({" 100 51"})}},
                   "5000"},
         FatalCase{"short_izvor_header", {{"IZVOR.AUX", crlf({" 6 8 0 0.0"})}},
-                  "IZVOR.AUX"}),
+                  "IZVOR.AUX"},
+        // Integers carried into the rewritten ZATON.AUX that do not fit
+        // their four columns would come back as asterisks: ZATON.AUX stays.
+        FatalCase{"carried_group_beyond_four_columns",
+                  {{"ZATON.AUX", zaton_with("   0   0   1   0   0",
+                                            {"   1   1  .1000E+01 -2147483648"})}},
+                  "ZATON.AUX"},
+        FatalCase{"carried_knot_row_beyond_four_columns",
+                  {{"ZATON.AUX", zaton_with("   0   1   0   0   0",
+                                            {"12345   1  .1000E+01   1  .0000E+00  .0000E+00"})}},
+                  "ZATON.AUX"},
+        FatalCase{"fifth_count_beyond_four_columns",
+                  {{"ZATON.AUX", zaton_with("   0   0   0   0 10000", {})}},
+                  "ZATON.AUX"},
+        // Samples beside the input whose weighted sum at a code-4 knot
+        // leaves the 32-bit reals: no asterisks in ZATON.AUX, which stays.
+        FatalCase{"concentrations_beyond_32_bit_reals",
+                  {{"CONFLX.AUX", crlf({" 1 3 3.4E38", " 1 4 3.4E38", " 1 5 3.4E38",
+                                        " 1 6 3.4E38"})}},
+                  "CONFLX.AUX"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------ values

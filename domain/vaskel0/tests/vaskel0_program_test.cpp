@@ -115,6 +115,11 @@ TEST(Vaskel0Run, LengthShownAndParametersWritten) {
       // NB2 = 1), NC = (0 + 1 - 2)/2 = 0 in truncating division.
       {"diagonal", crlf({"3 3 0 0.0 4.0 0.0", "1 1", "1", " 2", "003"}),
        "     .00", "      .0000E+00      .0000E+00      .0000E+00   0"},
+      // XMAX = XMIN: no extent, so no length in km, but the estimate in
+      // grid steps stands.
+      {"grid without extent",
+       crlf({"3 3 0 2.0 2.0 0.0", "0", "111", "111", "111"}), "     .00",
+       "      .0000E+00      .2500E+00      .2500E+00   0"},
   };
   for (const C& c : cases) {
     WorkDir dir;
@@ -190,6 +195,17 @@ TEST(Vaskel0Run, FatalErrorsLeaveNoTemel) {
       {"more than 5000 knots",
        crlf({"60 100 0 0.0 59.0 0.0", "0"}), "y\n", "IZVOR.AUX"},
       {"no columns", crlf({"3 0 0 0.0 2.0 0.0", "0"}), "y\n", "IZVOR.AUX"},
+      // A typed length cannot be counted in grid steps of 0 km, nor in
+      // steps so small that the count leaves the 32-bit reals.
+      {"typed length, grid without extent",
+       crlf({"3 3 0 2.0 2.0 0.0", "0", "111", "111", "111"}), "n\n10\n",
+       "IZVOR.AUX"},
+      {"typed length of no length, grid without extent",
+       crlf({"3 3 0 2.0 2.0 0.0", "0", "111", "111", "111"}), "n\n0\n",
+       "IZVOR.AUX"},
+      {"typed length beyond the grid step",
+       crlf({"3 3 0 0.0 1E-30 0.0", "0", "111", "111", "111"}), "n\n1E30\n",
+       "IZVOR.AUX"},
       {"typed length not a number", GRID_5X4, "n\nten\n", "keyboard"},
       {"no answer typed", GRID_5X4, "", "keyboard"},
       {"no length typed", GRID_5X4, "n\n\n", "keyboard"},

@@ -451,6 +451,19 @@ TEST(FlowOutputs, FatalEndsLeaveTheFilesAsTheyWere) {
     EXPECT_EQ(dir.get("FLOFLX.AUX"), floflx);
     EXPECT_EQ(r.names, (Rows{"ADJUST.AUX", "FLOFLX.AUX", "REST.AUX"}));
   }
+  {  // Fluxes whose sum on a knot leaves the 32-bit reals: no field of
+     // asterisks, and neither output is written.
+    WorkDir dir;
+    dir.put("REST.AUX", REST);
+    dir.put("ADJUST.AUX", adjust(BASIN, {"2 5 3.4E38 1", "2 8 -3.4E38 1"}));
+    dir.put("TEMEL1.AUX", TEMEL1);
+    const Outcome r = run_vaskel1(dir);
+    EXPECT_EQ(r.result.status, 1);
+    EXPECT_NE(r.result.err.find("ADJUST.AUX"), std::string::npos) << r.result.err;
+    EXPECT_NE(r.result.err.find("TEMEL1.AUX"), std::string::npos) << r.result.err;
+    EXPECT_EQ(dir.get("TEMEL1.AUX"), TEMEL1);
+    EXPECT_EQ(r.names, (Rows{"ADJUST.AUX", "REST.AUX", "TEMEL1.AUX"}));
+  }
   {  // A first record without three reals: the old file stays.
     const std::string bad = crlf({"      .2500E+00   x"});
     WorkDir dir;

@@ -567,6 +567,12 @@ const FatalCase fatal_cases[] = {
              "02222222222220", "00000000000000"},
             {"7 6 1.0", "13 7 -1.0"}),
      {}, true, "ADJUST.AUX", {"ADJUST.AUX", "TEMEL1.AUX"}},
+    // Fluxes whose sum on the knots where two bands meet leaves the 32-bit
+    // reals (their absolute sum is infinite, so the net-flow test passes):
+    // no field of asterisks, and neither output is written.
+    {"field_beyond_32_bit_reals",
+     adjust(BASIN, {"2 6 3.4E38", "9 7 -3.4E38", "6 2 -3.4E38"}), {}, true,
+     "ADJUST.AUX", {"ADJUST.AUX", "TEMEL1.AUX"}},
     // Outputs left from an earlier run stay as they were.
     {"lose_present_at_refusal", adjust(BASIN, {"2 6 1.0"}),
      {"LOSE.AUX=old"}, true, "LOSE.AUX",

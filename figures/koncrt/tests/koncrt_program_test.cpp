@@ -315,6 +315,21 @@ TEST(KoncrtLegendAux, LongThirdLineShowsFortyInThePlotAndTwentyInTheBox) {
                   FRAME, ISOLINES, legend(std::string(13, ' '))}));
 }
 
+TEST(KoncrtLegendAux, ControlBytesOfTheFieldWordsDoNotReachTheTerminal) {
+  // The final box shows the field words of the third line without its
+  // escape and bell bytes; the plot file keeps the title as read.
+  WorkDir dir;
+  put_basin(dir);
+  dir.put("LEGEND.AUX", crlf({"not used", "mg/m3", "Sal\x1b" "inity\x07"}));
+  const RunResult r = run_program("KONCRT", dir, "PLOT\nY\n\n\n\nN\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            NAME_ASKED + SIZE_ASKED + NATURAL_ASKED + NUMERICAL_ASKED +
+                STATIONS_ASKED + SHIFT_ASKED +
+                final_box("PLOT.WPG", "plotting the Salinity           is created.  "));
+  EXPECT_NE(dir.get("PLOT.WPG").find(label("Sal\x1binity\x07", 60)), std::string::npos);
+}
+
 TEST(KoncrtLegendAux, FewerThanThreeLinesIsFatalBeforeAnyQuestion) {
   WorkDir dir;
   put_basin(dir);
@@ -585,6 +600,28 @@ TEST(KoncrtName, MissingIzvorIsFatalAfterTheNameDialogue) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("IZVOR.AUX"), std::string::npos) << r.err;
   EXPECT_FALSE(dir.has("PLOT.WPG"));
+}
+
+TEST(KoncrtName, TypedControlBytesDoNotReachTheTerminal) {
+  // The file gets the name as typed; the final box and a fatal report show
+  // it without its control bytes.
+  {
+    WorkDir dir;
+    put_basin(dir);
+    const RunResult r = run_program("KONCRT", dir, "PL\x1bOT\nY\nTest\n\n\n\nN\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, FULL_CONSOLE);
+    EXPECT_EQ(dir.get("PL\x1bOT.WPG"), plot({TITLE, FRAME, COAST, PIERS, NUMERICAL,
+                                             ISOLINES, STATIONS, legend()}));
+  }
+  {
+    WorkDir dir;
+    put_basin(dir);
+    const RunResult r = run_program("KONCRT", dir, "sub\x1b/X\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("\"sub/X.WPG\""), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+  }
 }
 
 // ----------------------------------------------------------- fatal ends

@@ -5,12 +5,14 @@
 // (ADJUST.AUX), marks the numerical knots, then walks to every flow point and
 // distributes its flux (flow.hpp), and writes FLOFLX.AUX and TEMEL1.AUX.
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "domain_records.hpp"
 #include "flow.hpp"
 #include "knots.hpp"
+#include "part_profile.hpp"
 #include "run_state.hpp"
 #include "suite.hpp"
 
@@ -35,9 +37,28 @@ void check_flow_points(const Vaskel1Run& r) {
                 std::to_string(r.parts.NPARTS),
             "check flow points", file);
     OpenPart p = r.parts.part(f.FPART);
-    compute_part_end(p);
     const std::string part = "part " + std::to_string(f.FPART);
+    // The part's profile takes one value per knot: a number of steps that
+    // gives no knot, or more knots than a profile holds, is refused here.
+    if (p.PNSTEP < 0)
+      fatal(Fault::bad_input,
+            part + " has a negative number of steps (" + std::to_string(p.PNSTEP) + ")",
+            "check parts", "REST.AUX");
+    if (p.PNSTEP >= ProfileArray::capacity)
+      fatal(Fault::capacity,
+            part + " has more than " + std::to_string(ProfileArray::capacity) + " knots",
+            "check parts", "REST.AUX");
     require_in_grid(p.start(), "start knot of " + part, "REST.AUX");
+    // A single step beyond the grid's size puts the end knot outside it.
+    const std::int64_t drow = std::int64_t{p.PSTEP} * p.PDROW;
+    const std::int64_t dcol = std::int64_t{p.PSTEP} * p.PDCOL;
+    if (p.PNSTEP > 0 && (std::llabs(drow) >= GRIDDIM.NROWS || std::llabs(dcol) >= GRIDDIM.NCOLS))
+      fatal(Fault::bad_input,
+            "end knot of " + part + " lies outside the grid of " +
+                std::to_string(GRIDDIM.NROWS) + " rows and " +
+                std::to_string(GRIDDIM.NCOLS) + " columns: one step of the part leaves it",
+            "check knots", "REST.AUX");
+    compute_part_end(p);
     require_in_grid(p.end(), "end knot of " + part, "REST.AUX");
   }
   if (r.LINFLOW)

@@ -126,8 +126,8 @@ std::FILE* open_temp(const std::string& target, std::string& temp_name) {
 }  // namespace
 
 ReplacementFile::ReplacementFile(std::string_view name)
-    : OutputFile(nullptr, std::string()), target_(name) {
-  file_ = open_temp(target_, name_);
+    : OutputFile(nullptr, std::string(name)) {
+  file_ = open_temp(name_, temp_);
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -136,9 +136,9 @@ ReplacementFile::~ReplacementFile() {
       std::fclose(file_);
       file_ = nullptr;
     }
-    if (!name_.empty()) {
-      ::unlink(name_.c_str());
-      pending_temps().erase(name_);
+    if (!temp_.empty()) {
+      ::unlink(temp_.c_str());
+      pending_temps().erase(temp_);
     }
   }
 }
@@ -146,10 +146,10 @@ ReplacementFile::~ReplacementFile() {
 void ReplacementFile::commit() {
   if (committed_) return;
   OutputFile::close();
-  if (::rename(name_.c_str(), target_.c_str()) != 0)
+  if (::rename(temp_.c_str(), name_.c_str()) != 0)
     fatal(Fault::delete_failed, "the new contents could not replace the file: " + os_reason(),
-          "replace", target_);
-  pending_temps().erase(name_);
+          "replace", name_);
+  pending_temps().erase(temp_);
   committed_ = true;
 }
 

@@ -51,7 +51,7 @@ class ReplacementFile : public OutputFile {
   void commit();
 
  private:
-  std::string target_;
+  std::string temp_;  // the new contents until commit(); reports name the target
   bool committed_ = false;
 };
 

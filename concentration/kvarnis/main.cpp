@@ -52,7 +52,9 @@ int main() {
 
   // 1. With drawings of the current fields the user may stop here.
   if (file_exists("CRTEZ.AUX") && kvarnis::user_stops()) {
-    delete_file("SLOJ.AUX");
+    // Opened with an error branch: what cannot be opened as a file (a
+    // directory of that name) is not deleted.
+    if (InputFile::try_open("SLOJ.AUX")) delete_file("SLOJ.AUX");
     end_program(0);
   }
 

@@ -1,7 +1,10 @@
 // The file layer: new files, replacements, input records and existence.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -179,6 +182,27 @@ TEST_F(FilesDeathTest, FatalErrorKeepsWrittenRecordsAndTheOldFile) {
   EXPECT_EQ(dir_.get("INFORM3.AUX"), "line one\r\n");
   EXPECT_EQ(dir_.get("ZATON.AUX"), "old\r\n");
   EXPECT_EQ(dir_.names(), (std::vector<std::string>{"INFORM3.AUX", "ZATON.AUX"}));
+}
+
+// A replacement that cannot be written (here: room for 4096 bytes only)
+// is reported under the name of the file it replaces, not the name of its
+// temporary file, and the old file stays.
+TEST_F(FilesDeathTest, FailedReplacementNamesTheFileItReplaces) {
+  dir_.put("TEMEL1.AUX", "old\r\n");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        room.rlim_cur = room.rlim_max = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        suite::ReplacementFile out("TEMEL1.AUX");
+        const std::string record(10000, 'x');
+        suite::write(out, "(A)", {record});
+        out.commit();
+      },
+      ::testing::ExitedWithCode(1), "write failed.*; file: TEMEL1\\.AUX\n$");
+  EXPECT_EQ(dir_.get("TEMEL1.AUX"), "old\r\n");
+  EXPECT_EQ(dir_.names(), std::vector<std::string>{"TEMEL1.AUX"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // processing (SLOJ.AUX deleted, nothing else done) and those that go on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -172,6 +173,20 @@ TEST(KvarnisAbortOffer, StopWithoutSLOJ) {
   const RunResult r = run_program("KVARNIS", dir, "n\n");
   ASSERT_EQ(0, r.status) << r.err;
   expect_files(dir, files);
+}
+
+// A SLOJ.AUX that cannot be opened as a file (a directory of that name) is
+// not deleted either: the stop ends the run as usual, with status 0.
+TEST(KvarnisAbortOffer, StopWithASLOJThatIsNoFile) {
+  WorkDir dir;
+  const Files files = without(with_drawings(inputs()), {"SLOJ.AUX"});
+  put_all(dir, files);
+  std::filesystem::create_directory(dir.path() / "SLOJ.AUX");
+  const RunResult r = run_program("KVARNIS", dir, "n\n");
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "SLOJ.AUX"));
+  EXPECT_FALSE(dir.has("PRODAT.AUX"));
 }
 
 // Without INDCOL.DAT the run ends at once after the clear: a blank screen,

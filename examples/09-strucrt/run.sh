@@ -12,10 +12,7 @@ set -u
 echo "files before:"
 ls -1 | sed 's/^/  /'
 
-presko_dir=$(mktemp -d "${TMPDIR:-/tmp}/suite-demo-presko-XXXXXX")
-trap 'rm -rf "$presko_dir"' EXIT
-printf '#!/bin/sh\necho "  (PRESKO started with the argument $1)"\n' > "$presko_dir/PRESKO.EXE"
-chmod +x "$presko_dir/PRESKO.EXE"
+. "$(dirname "$0")/../presko-stand-in.sh"
 
 # Typed: yes to the plot file, the name BAY, no standard characters but a
 # height of 0.5 grid steps, the title, both boundaries, a shift of n1 = 1,

@@ -44,9 +44,11 @@ demo: programs
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The record library's times beside gfortran's for the same layouts; not a test.
 bench: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target suite_bench
-	@$(BUILD)/suite_bench
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks >$(BUILD)/bench-build.log 2>&1 \
+	  || { cat $(BUILD)/bench-build.log; exit 1; }
+	@tests/bench/run-bench.sh $(BUILD)
 
 # The whole test suite again under AddressSanitizer and UBSan.
 asan-test: deps

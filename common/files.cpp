@@ -45,8 +45,6 @@ constexpr std::size_t BUFFER_SIZE = 64 * 1024;
 std::string os_reason() { return std::strerror(errno); }
 
 bool g_unnamed_files = true;
-// A write or close failed: a fatal error then names no output at all.
-bool g_file_failure = false;
 
 // ------------------------------------------- hidden temporary names
 //
@@ -170,7 +168,6 @@ void discard_all() {
 // its name, and the program ends with the report.
 [[noreturn]] void file_failure(Fault number, const std::string& text,
                                std::string_view operation, const std::string& name) {
-  g_file_failure = true;
   discard_all();
   fatal(number, text, operation, name);
 }
@@ -382,37 +379,36 @@ void name_new(PendingFile& p) {
   drop_temp(p, false);
 }
 
-// Puts a replacement, already on the disk, in place of the old file: the
-// unnamed file first gets a hidden name, which the rename then moves. (A
-// SIGKILL between the two steps leaves that hidden name behind: no call
-// names a file over an existing one.)
+// Puts a replacement, already on the disk, in place of the old file. No
+// call names a file over an existing one, so the unnamed file first gets a
+// hidden name, which the rename then moves; the signals wait meanwhile, and
+// only a SIGKILL between the two calls leaves the hidden name behind.
 void replace_old(PendingFile& p) {
-  if (p.temp.empty()) {
-    for (int attempt = 0;; ++attempt) {
-      const std::string temp = hidden_name(p.target);
-      SignalsHeld held;
-      if (::linkat(AT_FDCWD, proc_path(p.fd).c_str(), AT_FDCWD, temp.c_str(),
-                   AT_SYMLINK_FOLLOW) == 0) {
-        note_temp(p, temp);  // renamed at once, also when the table is full
-        break;
-      }
-      if (errno != EEXIST || attempt >= 100)
-        file_failure(Fault::write_failed,
-                     "the new contents could not be given a name: " + os_reason(), "replace",
-                     p.target);
+  SignalsHeld held;
+  const bool unnamed = p.temp.empty();
+  for (int attempt = 0; unnamed; ++attempt) {
+    const std::string temp = hidden_name(p.target);
+    if (::linkat(AT_FDCWD, proc_path(p.fd).c_str(), AT_FDCWD, temp.c_str(),
+                 AT_SYMLINK_FOLLOW) == 0) {
+      note_temp(p, temp);  // renamed at once, also when the table is full
+      break;
     }
-    const int rc = ::close(p.fd);
-    p.fd = -1;
-    if (rc != 0)
-      file_failure(Fault::write_failed, "the file could not be closed: " + os_reason(), "close",
+    if (errno != EEXIST || attempt >= 100)
+      file_failure(Fault::write_failed,
+                   "the new contents could not be given a name: " + os_reason(), "replace",
                    p.target);
   }
-  SignalsHeld held;
   if (::rename(p.temp.c_str(), p.target.c_str()) != 0)
     file_failure(Fault::delete_failed,
                  "the new contents could not replace the file: " + os_reason(), "replace",
                  p.target);
   drop_temp(p, false);
+  if (unnamed) {
+    // Its data are on the disk and a close of a duplicate has been checked:
+    // this close reports nothing more.
+    ::close(p.fd);
+    p.fd = -1;
+  }
 }
 
 // Completes the file and gives it its name; fatal on any failure.
@@ -453,13 +449,13 @@ void complete_quietly(PendingFile& p) {
 }
 
 // At the end of the program: the outputs still open are named at a normal
-// end, discarded at a fatal error except those kept; a replacement never
-// committed leaves the old file.
+// end, discarded at a fatal error except those kept (after a failed write
+// none is open any more); a replacement never committed leaves the old file.
 void files_at_exit() {
   const bool fatal_end = ending_by_fatal_error();
   while (!open_files().empty()) {
     PendingFile& p = *open_files().front();
-    if (p.replacement || (fatal_end && (!p.keep || g_file_failure)))
+    if (p.replacement || (fatal_end && !p.keep))
       discard(p);
     else if (fatal_end)
       complete_quietly(p);

@@ -1,11 +1,13 @@
 #include "files.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -254,6 +256,25 @@ void open_hidden(PendingFile& p) {
   }
   file_failure(Fault::write_failed, "no free name for a temporary file", "create new file",
                p.target);
+}
+
+// A replacement killed between naming its new contents and the rename
+// leaves them under a hidden name beside the old file, which it kept. The
+// next replacement of that file removes such leftovers first.
+void remove_leftover_hidden_names(const std::string& target) {
+  const std::string prefix = "." + target + ".new-";
+  DIR* dir = ::opendir(".");
+  if (dir == nullptr) return;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+        std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+      leftovers.emplace_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : leftovers) ::unlink(name.c_str());
 }
 
 PendingFile* open_pending(const std::string& target, bool replacement) {
@@ -524,6 +545,7 @@ void OutputFile::keep_records_on_fatal_error() {
 
 ReplacementFile::ReplacementFile(std::string_view name)
     : OutputFile(nullptr, std::string(name)) {
+  remove_leftover_hidden_names(name_);
   file_ = open_pending(name_, true);
 }
 

@@ -140,6 +140,24 @@ TEST_F(Files, ReplacementNotCommittedKeepsTheOldFile) {
   EXPECT_EQ(dir_.names(), std::vector<std::string>{"ZATON.AUX"});
 }
 
+// A kill between naming the new contents and the rename leaves them under a
+// hidden name; the next replacement of the same file clears that away, and
+// nothing else that only looks like it.
+TEST_F(Files, ReplacementRemovesTheLeftoverOfAKilledOne) {
+  dir_.put("TEMEL1.AUX", "old\r\n");
+  dir_.put(".TEMEL1.AUX.new-a1B2c3", "killed\r\n");
+  dir_.put(".TEMEL1.AUX.new-short", "user's\r\n");
+  dir_.put(".ZATON.AUX.new-a1B2c3", "other file's\r\n");
+  {
+    suite::ReplacementFile out("TEMEL1.AUX");
+    suite::write(out, "('new')");
+    out.commit();
+  }
+  EXPECT_EQ(dir_.get("TEMEL1.AUX"), "new\r\n");
+  EXPECT_EQ(dir_.names(), (std::vector<std::string>{".TEMEL1.AUX.new-short",
+                                                    ".ZATON.AUX.new-a1B2c3", "TEMEL1.AUX"}));
+}
+
 // The end state is the one of delete-then-create: same permissions.
 TEST_F(Files, ReplacementHasThePermissionsOfANewFile) {
   {

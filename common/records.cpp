@@ -1,8 +1,12 @@
 #include "records.hpp"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -172,14 +176,20 @@ Layout parse_layout(std::string_view s) {
   return L;
 }
 
+// Looked up by the layout's text as it stands, without a copy.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 const Layout& layout_of(std::string_view text) {
-  static std::unordered_map<std::string, std::unique_ptr<Layout>> cache;
-  std::string key(text);
-  auto it = cache.find(key);
+  static std::unordered_map<std::string, std::unique_ptr<Layout>, TextHash, std::equal_to<>>
+      cache;
+  auto it = cache.find(text);
   if (it != cache.end()) return *it->second;
   auto L = std::make_unique<Layout>(parse_layout(text));
   const Layout& ref = *L;
-  cache.emplace(std::move(key), std::move(L));
+  cache.emplace(std::string(text), std::move(L));
   return ref;
 }
 
@@ -263,12 +273,100 @@ std::string fit(std::string text, int w) {
   return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + text;
 }
 
+// Editing from the leading digits.
+//
+// Rounding at the seventh significant digit or earlier looks at no digit
+// after the eighth, so the first eight significant digits of |v|, cut and
+// not rounded, decide every text: the digit after the last one kept is 5 or
+// more exactly when the rest of the exact value is half a unit or more.
+//
+// For |v| = m x 2^e (m < 2^24) and a scale s with |v| x 10^s in [10^7, 10^9),
+// those digits are floor(m x 5^s x 2^(e+s)) for s >= 0, a product and a
+// shift, and floor(m x 2^e / 10^-s) for s < 0, where m x 2^e is an integer
+// below 2^128. The product m x 5^s fits 128 bits for s <= 44, which holds
+// for |v| >= 2^-122 (about 1.9E-37); below that, subnormals included, the
+// text comes from the whole exact expansion.
+
+using u128 = unsigned __int128;
+
+constexpr int max_scale = 44;
+
+constexpr std::array<u128, max_scale + 1> powers_of_5 = [] {
+  std::array<u128, max_scale + 1> t{};
+  t[0] = 1;
+  for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 5;
+  return t;
+}();
+
+constexpr std::array<u128, 39> powers_of_10 = [] {
+  std::array<u128, 39> t{};
+  t[0] = 1;
+  for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+  return t;
+}();
+
+constexpr std::uint32_t ten_to_7 = 10000000u;
+constexpr std::uint32_t ten_to_8 = 100000000u;
+
+// |v| = 0.d1d2...d8... x 10^p with digits = d1..d8 as an integer in
+// [10^7, 10^8); zero has digits 0 and p 0.
+struct Leading {
+  std::uint32_t digits = 0;
+  int p = 0;
+};
+
 }  // namespace
 
-std::string format_integer(std::int64_t v, int w) { return fit(std::to_string(v), w); }
+namespace detail {
 
-std::string format_fixed(float v, int w, int d) {
-  // Nothing on the suite's paths writes a non-finite real; it fills the field.
+bool leading_digits(float v, std::uint32_t& digits, int& p) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
+  const std::uint32_t frac = bits & 0x7FFFFFu;
+  const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+  if (biased == 0xFF) return false;  // not finite
+  const std::uint32_t m = biased == 0 ? frac : frac | 0x800000u;
+  if (m == 0) {
+    digits = 0;
+    p = 0;
+    return true;
+  }
+  const int e = (biased == 0 ? 1 : biased) - 150;        // |v| = m x 2^e
+  const int b = static_cast<int>(std::bit_width(m)) + e;  // 2^(b-1) <= |v| < 2^b
+  // floor((b-1) log10 2) + 1 (78913 / 2^18 is log10 2 close enough for
+  // |b| < 1000): p is this or one more.
+  const int p_low = ((b - 1) * 78913 >> 18) + 1;
+  const int s = 8 - p_low;
+  std::uint64_t t = 0;  // floor(|v| x 10^s), in [10^7, 10^9)
+  if (s >= 0) {
+    if (s > max_scale) return false;
+    const u128 x = u128{m} * powers_of_5[static_cast<std::size_t>(s)];
+    const int shift = e + s;
+    if (shift >= 0) {
+      t = static_cast<std::uint64_t>(x << shift);
+    } else {
+      if (-shift >= 128) return false;
+      t = static_cast<std::uint64_t>(x >> -shift);
+    }
+  } else {
+    // s < 0 means |v| >= 2^27, so e > 0, and m x 2^e < 2^128.
+    const u128 n = u128{m} << e;
+    const u128 div = powers_of_10[static_cast<std::size_t>(-s)];
+    t = n >> 64 == 0 ? static_cast<std::uint64_t>(n) / static_cast<std::uint64_t>(div)
+                     : static_cast<std::uint64_t>(n / div);
+  }
+  if (t >= 10 * std::uint64_t{ten_to_8}) return false;  // cannot happen
+  if (t >= ten_to_8) {
+    digits = static_cast<std::uint32_t>(t / 10);
+    p = p_low + 1;
+  } else {
+    if (t < ten_to_7) return false;  // cannot happen
+    digits = static_cast<std::uint32_t>(t);
+    p = p_low;
+  }
+  return true;
+}
+
+std::string format_fixed_exact(float v, int w, int d) {
   if (!std::isfinite(v)) return std::string(static_cast<std::size_t>(w), '*');
   Decimal dec = exact_decimal(v);
   bool nonzero = round_digits(dec, dec.p + d);
@@ -282,7 +380,7 @@ std::string format_fixed(float v, int w, int d) {
   return fit(std::move(t), w);
 }
 
-std::string format_exponent(float v, int w, int d) {
+std::string format_exponent_exact(float v, int w, int d) {
   if (!std::isfinite(v)) return std::string(static_cast<std::size_t>(w), '*');
   Decimal dec = exact_decimal(v);
   bool nonzero = round_digits(dec, d);
@@ -299,11 +397,157 @@ std::string format_exponent(float v, int w, int d) {
   return fit(std::move(t), w);
 }
 
+}  // namespace detail
+
+namespace {
+
+// The digits shown after rounding |v| to k significant digits, half away
+// from zero, at most 7 (see round_digits): eight digits in text, the first
+// not 0, those after the last kept 0; false when the rounded value is zero.
+bool round_leading(Leading lead, int k, char (&text)[8], int& p) {
+  if (lead.digits == 0 || k < 0) return false;
+  static constexpr std::uint32_t unit_of[] = {100000000u, 10000000u, 1000000u, 100000u,
+                                              10000u,     1000u,     100u,     10u};
+  const std::uint32_t unit = unit_of[k < 7 ? k : 7];
+  std::uint32_t r = lead.digits / unit;
+  if (lead.digits % unit >= unit / 2) ++r;
+  r *= unit;  // at most 10^8
+  if (r == 0) return false;
+  p = lead.p;
+  if (r == ten_to_8) {  // carry out of the first digit
+    r = ten_to_7;
+    ++p;
+  }
+  for (int i = 7; i >= 0; --i) {
+    text[i] = static_cast<char>('0' + r % 10);
+    r /= 10;
+  }
+  return true;
+}
+
+// Appends text right-justified in w columns, or w asterisks when it is wider.
+void put_fitted(std::string& out, std::string_view text, int w) {
+  const std::size_t uw = static_cast<std::size_t>(w);
+  if (text.size() > uw) {
+    out.append(uw, '*');
+    return;
+  }
+  out.append(uw - text.size(), ' ');
+  out.append(text);
+}
+
+void put_integer(std::string& out, std::int64_t v, int w) {
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  put_fitted(out, std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), w);
+}
+
+// Makes room for n more characters and points at the first of them.
+char* extend(std::string& out, std::size_t n) {
+  const std::size_t at = out.size();
+  out.resize(at + n);
+  return out.data() + at;
+}
+
+void put_fixed(std::string& out, float v, int w, int d) {
+  Leading lead;
+  if (!detail::leading_digits(v, lead.digits, lead.p)) {
+    // Too small for the leading digits above, or not finite (nothing on the
+    // suite's paths writes a non-finite real; it fills the field).
+    out += detail::format_fixed_exact(v, w, d);
+    return;
+  }
+  char digit[8];
+  int p = 0;
+  const bool nonzero = round_leading(lead, lead.p + d, digit, p);
+  const bool minus = nonzero && v < 0;
+  const int before = p > 0 ? p : 0;  // digits before the point
+  const bool zero_before = d == 0 && p <= 0;
+  const long long len = (minus ? 1 : 0) + before + (zero_before ? 1 : 0) + 1 +
+                        static_cast<long long>(d);
+  if (len > w) {
+    out.append(static_cast<std::size_t>(w), '*');
+    return;
+  }
+  char* q = extend(out, static_cast<std::size_t>(w));
+  q = std::fill_n(q, w - len, ' ');
+  if (minus) *q++ = '-';
+  // Significant digit i stands at position i; those past the eighth are 0.
+  auto put_digits = [&](int from, int count) {
+    for (int i = from; i < from + count; ++i)
+      *q++ = nonzero && i >= 0 && i < 8 ? digit[i] : '0';
+  };
+  put_digits(0, before);
+  if (zero_before) *q++ = '0';
+  *q++ = '.';
+  put_digits(p, d);
+}
+
+void put_exponent(std::string& out, float v, int w, int d) {
+  Leading lead;
+  if (!detail::leading_digits(v, lead.digits, lead.p)) {
+    out += detail::format_exponent_exact(v, w, d);
+    return;
+  }
+  char digit[8];
+  int p = 0;
+  const bool nonzero = round_leading(lead, d, digit, p);
+  const bool minus = nonzero && v < 0;
+  const int ap = p < 0 ? -p : p;  // below 100 for any float
+  const long long len = (minus ? 1 : 0) + 1 + static_cast<long long>(d) + 4;
+  if (len > w) {
+    out.append(static_cast<std::size_t>(w), '*');
+    return;
+  }
+  char* q = extend(out, static_cast<std::size_t>(w));
+  q = std::fill_n(q, w - len, ' ');
+  if (minus) *q++ = '-';
+  *q++ = '.';
+  for (int i = 0; i < d; ++i) *q++ = nonzero && i < 8 ? digit[i] : '0';
+  *q++ = 'E';
+  *q++ = p < 0 ? '-' : '+';
+  *q++ = static_cast<char>('0' + ap / 10);
+  *q = static_cast<char>('0' + ap % 10);
+}
+
+void put_text(std::string& out, std::string_view text, int w) {
+  if (w < 0) {
+    out.append(text);
+    return;
+  }
+  const std::size_t uw = static_cast<std::size_t>(w);
+  if (uw >= text.size()) {
+    out.append(uw - text.size(), ' ');
+    out.append(text);
+  } else {
+    out.append(text.substr(0, uw));
+  }
+}
+
+}  // namespace
+
+std::string format_integer(std::int64_t v, int w) {
+  std::string s;
+  put_integer(s, v, w);
+  return s;
+}
+
+std::string format_fixed(float v, int w, int d) {
+  std::string s;
+  put_fixed(s, v, w, d);
+  return s;
+}
+
+std::string format_exponent(float v, int w, int d) {
+  std::string s;
+  put_exponent(s, v, w, d);
+  return s;
+}
+
 std::string format_text(std::string_view text, int w) {
-  if (w < 0) return std::string(text);
-  std::size_t uw = static_cast<std::size_t>(w);
-  if (uw >= text.size()) return std::string(uw - text.size(), ' ') + std::string(text);
-  return std::string(text.substr(0, uw));
+  std::string s;
+  put_text(s, text, w);
+  return s;
 }
 
 // -------------------------------------------------------- number input
@@ -407,15 +651,80 @@ ReadStatus parse_real_field(std::string_view field, int d, float& out) {
 
 // ------------------------------------------------------------- writing
 
+namespace {
+
+// The record being written. Writes share one buffer that keeps its size, so
+// once it has grown to the longest record a write allocates nothing; a
+// write started while one is under way (from inside a sink) gets its own.
+class RecordBuffer {
+ public:
+  RecordBuffer() {
+    if (shared_busy_) {
+      text_ = &own_;
+    } else {
+      shared_busy_ = true;
+      text_ = &shared_;
+      if (shared_.capacity() < 256) shared_.reserve(256);
+    }
+    text_->clear();
+  }
+  ~RecordBuffer() {
+    if (text_ == &shared_) shared_busy_ = false;
+  }
+  RecordBuffer(const RecordBuffer&) = delete;
+  RecordBuffer& operator=(const RecordBuffer&) = delete;
+  std::string& text() { return *text_; }
+
+ private:
+  static thread_local std::string shared_;
+  static thread_local bool shared_busy_;
+  std::string own_;
+  std::string* text_;
+};
+
+thread_local std::string RecordBuffer::shared_;
+thread_local bool RecordBuffer::shared_busy_ = false;
+
+// Appends one value with its data item.
+void put_value(std::string& rec, const Item& it, const Value& value,
+               std::string_view layout_text) {
+  const auto& v = value.get();
+  if (it.kind == Kind::I) {
+    if (!std::holds_alternative<std::int32_t>(v))
+      bad_layout(layout_text, "I item given a value that is not an integer");
+    put_integer(rec, std::get<std::int32_t>(v), it.w);
+  } else if (it.kind == Kind::F || it.kind == Kind::E) {
+    if (!std::holds_alternative<float>(v))
+      bad_layout(layout_text, "F or E item given a value that is not a real");
+    const float x = std::get<float>(v);
+    if (it.kind == Kind::F) put_fixed(rec, x, it.w, it.d);
+    else put_exponent(rec, x, it.w, it.d);
+  } else if (std::holds_alternative<std::string_view>(v)) {
+    put_text(rec, std::get<std::string_view>(v), it.w);
+  } else if (std::holds_alternative<std::int32_t>(v)) {
+    // An integer's bytes, low-order byte first (a control byte).
+    std::uint32_t u = static_cast<std::uint32_t>(std::get<std::int32_t>(v));
+    char bytes[4];
+    for (int b = 0; b < 4; ++b) bytes[b] = static_cast<char>((u >> (8 * b)) & 0xFF);
+    put_text(rec, std::string_view(bytes, 4), it.w);
+  } else {
+    bad_layout(layout_text, "A item given a real");
+  }
+}
+
+}  // namespace
+
 void write(RecordSink& sink, std::string_view layout_text,
            std::span<const Value> values) {
   const Layout& L = layout_of(layout_text);
   if (!values.empty() && !L.has_data)
     bad_layout(layout_text, "values given to a layout without data items");
-  std::string rec;
+  RecordBuffer buffer;
+  std::string& rec = buffer.text();
   std::size_t vi = 0;
   bool last_dollar = false;
-  for (;;) {
+  // One walk of the layout; false when a data item found no value left.
+  auto walk = [&] {
     for (const Item& it : L.items) {
       switch (it.kind) {
         case Kind::literal:
@@ -436,39 +745,19 @@ void write(RecordSink& sink, std::string_view layout_text,
           break;
         default:
           for (int r = 0; r < it.repeat; ++r) {
-            if (vi == values.size()) goto done;
-            const auto& v = values[vi++].get();
+            if (vi == values.size()) return false;
+            put_value(rec, it, values[vi++], layout_text);
             last_dollar = false;
-            if (it.kind == Kind::I) {
-              if (!std::holds_alternative<std::int32_t>(v))
-                bad_layout(layout_text, "I item given a value that is not an integer");
-              rec += format_integer(std::get<std::int32_t>(v), it.w);
-            } else if (it.kind == Kind::F || it.kind == Kind::E) {
-              if (!std::holds_alternative<float>(v))
-                bad_layout(layout_text, "F or E item given a value that is not a real");
-              float x = std::get<float>(v);
-              rec += it.kind == Kind::F ? format_fixed(x, it.w, it.d)
-                                        : format_exponent(x, it.w, it.d);
-            } else if (std::holds_alternative<std::string_view>(v)) {
-              rec += format_text(std::get<std::string_view>(v), it.w);
-            } else if (std::holds_alternative<std::int32_t>(v)) {
-              // An integer's bytes, low-order byte first (a control byte).
-              std::uint32_t u = static_cast<std::uint32_t>(std::get<std::int32_t>(v));
-              char bytes[4];
-              for (int b = 0; b < 4; ++b) bytes[b] = static_cast<char>((u >> (8 * b)) & 0xFF);
-              rec += format_text(std::string_view(bytes, 4), it.w);
-            } else {
-              bad_layout(layout_text, "A item given a real");
-            }
           }
       }
     }
-    if (vi == values.size()) break;
+    return true;
+  };
+  while (walk() && vi != values.size()) {
     sink.put_record(rec, false);
     rec.clear();
     last_dollar = false;
   }
-done:
   sink.put_record(rec, last_dollar);
 }
 

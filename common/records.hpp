@@ -137,6 +137,22 @@ std::string format_fixed(float v, int w, int d);     // Fw.d
 std::string format_exponent(float v, int w, int d);  // Ew.d
 std::string format_text(std::string_view text, int w);  // Aw (w < 0: A)
 
+// The two ways of getting the digits of a real, exposed for the tests that
+// hold them to the same text.
+namespace detail {
+// The first eight significant digits of |v|, cut and not rounded, as an
+// integer in [10^7, 10^8), and p with 10^(p-1) <= |v| < 10^p (zero: 0 and 0),
+// from 128-bit integer arithmetic on the bits of v. False when v is not
+// finite or below 2^-122 (about 1.9E-37), where the arithmetic would not be
+// exact.
+bool leading_digits(float v, std::uint32_t& digits, int& p);
+// Fw.d and Ew.d computed from the whole exact decimal expansion of v, the
+// text format_fixed and format_exponent must give; they fall back on these
+// where leading_digits does not hold.
+std::string format_fixed_exact(float v, int w, int d);
+std::string format_exponent_exact(float v, int w, int d);
+}  // namespace detail
+
 // Number input of a single field (blanks ignored, an all-blank field is 0).
 ReadStatus parse_integer_field(std::string_view field, std::int32_t& out);
 ReadStatus parse_real_field(std::string_view field, int d, float& out);

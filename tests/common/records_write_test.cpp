@@ -148,6 +148,23 @@ TEST(RecordWrite, DollarLeavesThePromptOpen) {
   EXPECT_FALSE(sink.last_prompt);
 }
 
+// Writes share one record buffer. A sink that writes records of its own
+// while it takes one (as a report written from inside a sink would) must not
+// overwrite the record it was handed, nor be handed a mixed one.
+TEST(RecordWrite, SinkThatWritesWhileTakingARecord) {
+  struct Echo : suite::RecordSink {
+    StringSink inner;
+    std::vector<std::string> taken;
+    void put_record(std::string_view record, bool) override {
+      suite::write(inner, "('echo',I3,F6.2)", {7, 1.5f});
+      taken.emplace_back(record);
+    }
+  } echo;
+  suite::write(echo, "(2I4,/,E10.4)", {1, 2, 2.5f});
+  EXPECT_EQ(echo.taken, (std::vector<std::string>{"   1   2", " .2500E+01"}));
+  EXPECT_EQ(echo.inner.records, std::vector<std::string>(2, "echo  7  1.50"));
+}
+
 TEST(RecordWrite, FormatRecordGivesTheFirstRecordAsText) {
   EXPECT_EQ(suite::format_record("(I2,'-',I2)", {1, 2}), " 1- 2");
   EXPECT_EQ(suite::format_record("(I2)", {1, 2}), " 1");

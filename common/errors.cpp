@@ -20,6 +20,7 @@ std::vector<ExitHook>& hooks() {
   return h;
 }
 bool g_exiting = false;
+bool g_fatal = false;
 
 const char* fault_text(Fault f) {
   switch (f) {
@@ -62,6 +63,8 @@ std::string_view program_name() { return g_program; }
 
 void add_exit_hook(ExitHook hook) { hooks().push_back(hook); }
 
+bool ending_by_fatal_error() { return g_fatal; }
+
 void run_exit_hooks() {
   if (g_exiting) return;
   g_exiting = true;
@@ -71,6 +74,7 @@ void run_exit_hooks() {
 
 void fatal(Fault number, std::string_view text, std::string_view operation,
            std::string_view file) {
+  g_fatal = true;
   run_exit_hooks();
   // Text, operation and file may carry what was typed or read from a file:
   // their control bytes are dropped as in screen text, so that the report
@@ -83,7 +87,7 @@ void fatal(Fault number, std::string_view text, std::string_view operation,
   msg += "\n";
   std::fputs(msg.c_str(), stderr);
   std::fflush(stderr);
-  // exit() flushes and closes every open file; records written stay.
+  // The exit hooks have settled every open output (common/files.cpp).
   std::exit(1);
 }
 

@@ -52,4 +52,8 @@ using ExitHook = void (*)();
 void add_exit_hook(ExitHook hook);
 void run_exit_hooks();
 
+// True once a fatal error has begun to end the program: its exit hooks
+// tell an end on a fatal error from a normal end.
+bool ending_by_fatal_error();
+
 }  // namespace suite

@@ -175,7 +175,9 @@ void rewrite_zaton(const ZatonData& z, Knots& knots, const KnotReals& conc,
             {nnew, i, j, c});
     }
   }
-  inform.close();
+  // The report is complete and on the disk before the new ZATON.AUX takes
+  // the place of the old one.
+  inform.close_synced();
 
   // The earlier Bi-points that were kept, then lists 2 to 4 unchanged.
   std::int32_t k = 0;

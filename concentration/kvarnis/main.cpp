@@ -11,7 +11,6 @@
 // itself has exit status 0.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -25,20 +24,6 @@ namespace {
 using namespace suite;
 
 constexpr std::int32_t MAX_DATA = 600;
-
-// While PRODAT.AUX is being written, a fatal error removes it: a part of the
-// data would pass for the whole list.
-bool g_prodat_incomplete = false;
-void remove_incomplete_prodat() {
-  if (g_prodat_incomplete) std::remove("PRODAT.AUX");
-}
-
-OutputFile create_prodat() {
-  OutputFile prodat = OutputFile::create_new("PRODAT.AUX");
-  g_prodat_incomplete = true;
-  add_exit_hook(remove_incomplete_prodat);
-  return prodat;
-}
 
 [[noreturn]] void stop_run() {
   say("(' Stop - Program terminated.')");
@@ -87,7 +72,9 @@ int main() {
   // 5. The measured data and their list.
   std::optional<InputFile> measur = InputFile::try_open("MEASUR.AUX");
   if (!measur) end_program(0);
-  OutputFile prodat = create_prodat();
+  // A fatal error on the way leaves no PRODAT.AUX: a part of the data would
+  // pass for the whole list.
+  OutputFile prodat = OutputFile::create_new("PRODAT.AUX");
   static Array2<float, MAX_DATA, 3> KEPT;
   std::int32_t NKEPT = 0;
 
@@ -129,7 +116,6 @@ int main() {
 
   // 8. The list is complete.
   prodat.close();
-  g_prodat_incomplete = false;
   measur->close();
   end_program(0);
 }

@@ -76,18 +76,21 @@ bool user_aborts(bool LCORR) {
 }
 
 void abort_processing() {
-  // 1-3. The head of DOMAIN.AUX into NOVI.BAU; DOMAIN.AUX goes.
+  // 1-3. The head of DOMAIN.AUX into NOVI.BAU; DOMAIN.AUX goes, but only
+  // once NOVI.BAU is complete and on the disk. A DOMAIN.AUX too short keeps
+  // the records read so far in NOVI.BAU.
   {
     InputFile domain = InputFile::open("DOMAIN.AUX");
     OutputFile novi = OutputFile::create_new("NOVI.BAU");
+    novi.keep_records_on_fatal_error();
     for (int i = 1; i <= 3; ++i) {
       std::string record(80, ' ');
       read_or_fail(domain, "(A80)", {record});
       write(novi, "(A80)", {record});
     }
     domain.close();
+    novi.close_synced();
     delete_file("DOMAIN.AUX");
-    novi.close();
   }
   // 4-7. The flows of the flow points in physical units.
   std::optional<InputFile> floflx = InputFile::try_open("FLOFLX.AUX");

@@ -47,6 +47,8 @@ int main() {
   // The unit and the title from LEGEND.AUX, or the title from the user.
   FigureTexts texts = read_figure_texts();
   OutputFile file = OutputFile::create_new(figures::plot_file_name(NAME));
+  // A run that ends early keeps the figure drawn so far.
+  file.keep_records_on_fatal_error();
   figures::PlotFile plot(file, size.SI);
   if (!texts.LEGFLAG) {
     figures::title_prompt();

@@ -63,6 +63,8 @@ int main() {
 
   // 3. The drawing: its title and its window, 0..NROWS+2 by 0..NCOLS+2.
   OutputFile crtez = OutputFile::create_new(CRTEZ);
+  // A fatal error on the way leaves the panels drawn so far.
+  crtez.keep_records_on_fatal_error();
   write(crtez, "(A25)", {"PATTERN CURRENT FIELDS   "});
   write(crtez, "(4F7.2,2E12.4)",
         {0.0f, 0.0f, static_cast<float>(add(GRIDDIM.NROWS, 2)),

@@ -71,6 +71,8 @@ int main() {
   read_or_fail(console(), "(A60)", {TITLE});
 
   OutputFile file = OutputFile::create_new(plot_file_name(NAME));
+  // A run that ends early keeps the figure drawn so far.
+  file.keep_records_on_fatal_error();
   PlotFile plot(file, size.SI);
   write_title(plot, TITLE, size.H, TitleForm::always_38);
   strucrt::draw_frame(plot);

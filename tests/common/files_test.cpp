@@ -4,8 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <fcntl.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,7 +30,10 @@ class Files : public ::testing::Test {
     old_ = fs::current_path();
     fs::current_path(dir_.path());
   }
-  void TearDown() override { fs::current_path(old_); }
+  void TearDown() override {
+    suite::use_unnamed_files(true);
+    fs::current_path(old_);
+  }
 
   std::vector<std::string> records_of(const std::string& bytes) {
     dir_.put("IN.AUX", bytes);
@@ -166,22 +170,31 @@ TEST_F(FilesDeathTest, OpeningAMissingFileIsFatal) {
               "ADJUST\\.AUX");
 }
 
-// A fatal error keeps the records already written and never leaves a
-// half-written replacement in place of the old file.
-TEST_F(FilesDeathTest, FatalErrorKeepsWrittenRecordsAndTheOldFile) {
-  dir_.put("ZATON.AUX", "old\r\n");
-  EXPECT_EXIT(
-      {
-        auto report = suite::OutputFile::create_new("INFORM3.AUX");
-        suite::write(report, "('line one')");
-        suite::ReplacementFile out("ZATON.AUX");
-        suite::write(out, "('half')");
-        suite::fatal(suite::Fault::malformed, "stop on the way", "read", "CONFLX.AUX");
-      },
-      ::testing::ExitedWithCode(1), "stop on the way");
-  EXPECT_EQ(dir_.get("INFORM3.AUX"), "line one\r\n");
-  EXPECT_EQ(dir_.get("ZATON.AUX"), "old\r\n");
-  EXPECT_EQ(dir_.names(), (std::vector<std::string>{"INFORM3.AUX", "ZATON.AUX"}));
+// A fatal error of the program's own names only the outputs whose records
+// the program keeps; every other output open then never gets its name, and
+// a replacement not yet committed leaves the old file.
+TEST_F(FilesDeathTest, FatalErrorNamesOnlyTheKeptOutputs) {
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed files" : "hidden names");
+    suite::use_unnamed_files(unnamed);
+    dir_.put("ZATON.AUX", "old\r\n");
+    EXPECT_EXIT(
+        {
+          auto drawing = suite::OutputFile::create_new("CRTEZ.AUX");
+          drawing.keep_records_on_fatal_error();
+          suite::write(drawing, "('panel one')");
+          auto report = suite::OutputFile::create_new("INFORM3.AUX");
+          suite::write(report, "('line one')");
+          suite::ReplacementFile out("ZATON.AUX");
+          suite::write(out, "('half')");
+          suite::fatal(suite::Fault::malformed, "stop on the way", "read", "CONFLX.AUX");
+        },
+        ::testing::ExitedWithCode(1), "stop on the way");
+    EXPECT_EQ(dir_.get("CRTEZ.AUX"), "panel one\r\n");
+    EXPECT_EQ(dir_.get("ZATON.AUX"), "old\r\n");
+    EXPECT_EQ(dir_.names(), (std::vector<std::string>{"CRTEZ.AUX", "ZATON.AUX"}));
+    fs::remove("CRTEZ.AUX");
+  }
 }
 
 // A replacement that cannot be written (here: room for 4096 bytes only)
@@ -203,6 +216,236 @@ TEST_F(FilesDeathTest, FailedReplacementNamesTheFileItReplaces) {
       ::testing::ExitedWithCode(1), "write failed.*; file: TEMEL1\\.AUX\n$");
   EXPECT_EQ(dir_.get("TEMEL1.AUX"), "old\r\n");
   EXPECT_EQ(dir_.names(), std::vector<std::string>{"TEMEL1.AUX"});
+}
+
+// ------------------------------------------------ whole or not at all
+
+// Whether this file system gives unnamed files (else the hidden names
+// stand in even without the seam).
+bool unnamed_files_work() {
+  const int fd = ::open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool is_hidden_temporary(const std::string& name, const std::string& target) {
+  const std::string head = "." + target + ".new-";
+  return name.size() == head.size() + 6 && name.compare(0, head.size(), head) == 0;
+}
+
+// Room for this many bytes in any file the process writes; a longer write
+// fails with EFBIG (the file-size limit, with SIGXFSZ ignored).
+void limit_file_size(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit room{};
+  room.rlim_cur = room.rlim_max = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &room);
+}
+
+// A new output has no name while it is written: a run killed on the way
+// leaves nothing under its name. close() and close_synced() name it.
+TEST_F(Files, NameAppearsOnlyWhenTheFileIsComplete) {
+  for (const bool synced : {false, true}) {
+    SCOPED_TRACE(synced ? "close_synced" : "close");
+    auto out = suite::OutputFile::create_new("OUT.AUX");
+    suite::write(out, "('one')");
+    EXPECT_FALSE(dir_.has("OUT.AUX"));
+    if (unnamed_files_work()) {
+      EXPECT_TRUE(dir_.names().empty());
+    }
+    if (synced)
+      out.close_synced();
+    else
+      out.close();
+    EXPECT_EQ(dir_.get("OUT.AUX"), "one\r\n");
+    EXPECT_EQ(dir_.names(), std::vector<std::string>{"OUT.AUX"});
+    fs::remove("OUT.AUX");
+  }
+}
+
+// Without unnamed files the output is written under a hidden name, which
+// the close turns into the file's own.
+TEST_F(Files, HiddenNameStandsInWithoutUnnamedFiles) {
+  suite::use_unnamed_files(false);
+  auto out = suite::OutputFile::create_new("OUT.AUX");
+  suite::write(out, "('one')");
+  const std::vector<std::string> during = dir_.names();
+  ASSERT_EQ(during.size(), 1u);
+  EXPECT_TRUE(is_hidden_temporary(during[0], "OUT.AUX")) << during[0];
+  out.close();
+  EXPECT_EQ(dir_.get("OUT.AUX"), "one\r\n");
+  EXPECT_EQ(dir_.names(), std::vector<std::string>{"OUT.AUX"});
+}
+
+// Records gathered in the buffer reach the file in order and whole, also
+// when they fill the buffer many times over.
+TEST_F(Files, LargeOutputIsWrittenWhole) {
+  std::string expected;
+  {
+    auto out = suite::OutputFile::create_new("BIG.AUX");
+    for (std::int32_t i = 0; i < 30000; ++i) {
+      suite::write(out, "(I8,A)", {i, "x"});
+      expected += suite::format_integer(i, 8) + "x\r\n";
+    }
+    const std::string long_record(100000, 'y');
+    suite::write(out, "(A)", {long_record});
+    expected += long_record + "\r\n";
+    out.close();
+  }
+  EXPECT_EQ(dir_.get("BIG.AUX"), expected);
+}
+
+// "Create new" keeps its meaning at the naming too: a file of that name
+// that appeared while the output was written stays as it is, and the run
+// ends with the report naming the file.
+TEST_F(FilesDeathTest, NameThatAppearedMeanwhileIsFatal) {
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed files" : "hidden names");
+    suite::use_unnamed_files(unnamed);
+    EXPECT_EXIT(
+        {
+          auto out = suite::OutputFile::create_new("ADJUST.AUX");
+          suite::write(out, "('mine')");
+          std::FILE* other = std::fopen("ADJUST.AUX", "wb");
+          std::fputs("theirs", other);
+          std::fclose(other);
+          out.close();
+        },
+        ::testing::ExitedWithCode(1), "file already exists.*ADJUST\\.AUX");
+    EXPECT_EQ(dir_.get("ADJUST.AUX"), "theirs");
+    EXPECT_EQ(dir_.names(), std::vector<std::string>{"ADJUST.AUX"});
+    fs::remove("ADJUST.AUX");
+  }
+}
+
+// A write the operating system refuses ends the run with status 1 and the
+// report naming the file; no output gets its name then, not even one whose
+// records a fatal error of the program's own would keep.
+TEST_F(FilesDeathTest, FailedWriteNamesNoOutput) {
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed files" : "hidden names");
+    suite::use_unnamed_files(unnamed);
+    EXPECT_EXIT(
+        {
+          limit_file_size(4096);
+          auto drawing = suite::OutputFile::create_new("CRTEZ.AUX");
+          drawing.keep_records_on_fatal_error();
+          suite::write(drawing, "('panel one')");
+          auto list = suite::OutputFile::create_new("PRODAT.AUX");
+          const std::string record(10000, 'x');
+          suite::write(list, "(A)", {record});
+          list.close();
+        },
+        ::testing::ExitedWithCode(1), "write failed.*; file: PRODAT\\.AUX\n$");
+    EXPECT_TRUE(dir_.names().empty());
+  }
+}
+
+// The same for a replacement that cannot be written: the old file stays and
+// no temporary file is left.
+TEST_F(FilesDeathTest, FailedReplacementKeepsTheOldFileWithoutTemporary) {
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed files" : "hidden names");
+    suite::use_unnamed_files(unnamed);
+    dir_.put("ZATON.AUX", "old\r\n");
+    EXPECT_EXIT(
+        {
+          limit_file_size(4096);
+          suite::ReplacementFile out("ZATON.AUX");
+          for (int i = 0; i < 1000; ++i) suite::write(out, "(A20)", {"record"});
+          out.commit();
+        },
+        ::testing::ExitedWithCode(1), "write failed.*; file: ZATON\\.AUX\n$");
+    EXPECT_EQ(dir_.get("ZATON.AUX"), "old\r\n");
+    EXPECT_EQ(dir_.names(), std::vector<std::string>{"ZATON.AUX"});
+  }
+}
+
+// At a normal end the outputs still open are completed and named, as every
+// open file is closed at program end; a replacement never committed leaves
+// the old file, and no hidden name is left.
+TEST_F(FilesDeathTest, NormalEndNamesTheOpenOutputs) {
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed files" : "hidden names");
+    suite::use_unnamed_files(unnamed);
+    dir_.put("TEMEL1.AUX", "old\r\n");
+    EXPECT_EXIT(
+        {
+          auto plot = suite::OutputFile::create_new("FIG.WPG");
+          suite::write(plot, "('\"IP;\"')");
+          suite::ReplacementFile temel("TEMEL1.AUX");
+          suite::write(temel, "('new')");
+          suite::end_program(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir_.get("FIG.WPG"), "\"IP;\"\r\n");
+    EXPECT_EQ(dir_.get("TEMEL1.AUX"), "old\r\n");
+    EXPECT_EQ(dir_.names(), (std::vector<std::string>{"FIG.WPG", "TEMEL1.AUX"}));
+    fs::remove("FIG.WPG");
+  }
+}
+
+// Without unnamed files the hidden names go at a fatal error and at each of
+// SIGINT, SIGTERM and SIGHUP, which then still ends the program as it would
+// have without the clean-up.
+TEST_F(FilesDeathTest, HiddenNamesAreRemovedOnFatalErrorAndSignals) {
+  suite::use_unnamed_files(false);
+  dir_.put("TEMEL1.AUX", "old\r\n");
+  const auto write_both = [] {
+    auto out = suite::OutputFile::create_new("FLOFLX.AUX");
+    suite::write(out, "('flux')");
+    suite::ReplacementFile temel("TEMEL1.AUX");
+    suite::write(temel, "('new')");
+    return std::make_pair(std::move(out), std::move(temel));
+  };
+  EXPECT_EXIT(
+      {
+        auto files = write_both();
+        suite::fatal(suite::Fault::end_of_file, "cut short", "read", "ADJUST.AUX");
+      },
+      ::testing::ExitedWithCode(1), "cut short");
+  EXPECT_EQ(dir_.names(), std::vector<std::string>{"TEMEL1.AUX"});
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    EXPECT_EXIT(
+        {
+          auto files = write_both();
+          if (dir_.names().size() != 3) std::_Exit(4);  // both hidden names are there
+          std::raise(sig);
+          std::_Exit(5);
+        },
+        ::testing::KilledBySignal(sig), "");
+    EXPECT_EQ(dir_.get("TEMEL1.AUX"), "old\r\n");
+    EXPECT_EQ(dir_.names(), std::vector<std::string>{"TEMEL1.AUX"});
+  }
+}
+
+// Every descriptor of the file layer is close-on-exec: a program started
+// meanwhile inherits none of them.
+TEST_F(Files, DescriptorsAreCloseOnExec) {
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed files" : "hidden names");
+    suite::use_unnamed_files(unnamed);
+    dir_.put("TEMEL1.AUX", "old\r\n");
+    auto out = suite::OutputFile::create_new("OUT.AUX");
+    suite::ReplacementFile temel("TEMEL1.AUX");
+    int seen = 0;
+    for (int fd = 3; fd < 1024; ++fd) {
+      const int flags = ::fcntl(fd, F_GETFD);
+      if (flags < 0) continue;
+      char target[4096] = {};
+      const std::string link = "/proc/self/fd/" + std::to_string(fd);
+      if (::readlink(link.c_str(), target, sizeof target - 1) < 0) continue;
+      if (std::string(target).rfind(fs::current_path().string() + "/", 0) != 0) continue;
+      ++seen;
+      EXPECT_TRUE(flags & FD_CLOEXEC) << target;
+    }
+    EXPECT_EQ(seen, 2);
+    out.close();
+    temel.commit();
+    fs::remove("OUT.AUX");
+  }
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -62,6 +61,7 @@ struct Case {
   std::vector<Folder> files;
   std::vector<Step> before;  // normal runs that leave the run's inputs
   Step run;
+  Names changes;             // the files a normal run creates, replaces or deletes
   int status = 0;            // of the run when nothing stops it
   // {X, Y}: X may differ from what it was before the run only when Y is
   // complete, as a normal run leaves it.
@@ -81,48 +81,52 @@ const Names OPEN_BAY = {"IZVOR.AUX", "ADJUST.AUX", "REST.AUX", "DOMAIN.AUX", "SL
 const Names CONTINUOUS_FIRST = {"BOUNCON.AUX", "DOMAIN.AUX", "INDCOL.DAT", "ZATON.AUX"};
 
 const std::vector<Case> CASES = {
-    // TEMEL1.AUX, new.
-    {"VASKEL0", {fixture("open-bay", {"IZVOR.AUX"})}, {}, {"VASKEL0", "y\n", {}}},
+    {"VASKEL0", {fixture("open-bay", {"IZVOR.AUX"})}, {}, {"VASKEL0", "y\n", {}},
+     {"TEMEL1.AUX"}},
     // FLOFLX.AUX new, then TEMEL1.AUX replaced.
-    {"VASKEL1", {fixture("open-bay", OPEN_BAY)}, {{"VASKEL0", "y\n", {}}}, {"VASKEL1", "", {}}},
+    {"VASKEL1", {fixture("open-bay", OPEN_BAY)}, {{"VASKEL0", "y\n", {}}}, {"VASKEL1", "", {}},
+     {"FLOFLX.AUX", "TEMEL1.AUX"}},
     {"VASKEL2", {fixture("lagoon", {"IZVOR.AUX", "ADJUST.AUX"})}, {{"VASKEL0", "n\n10.0\n", {}}},
-     {"VASKEL2", "", {}}},
-    // Unattended: TEMEL2.AUX, new.
+     {"VASKEL2", "", {}}, {"FLOFLX.AUX", "TEMEL1.AUX"}},
     {"BALFLOW_unattended",
      {fixture("open-bay", OPEN_BAY)},
      {{"VASKEL0", "y\n", {}}, {"VASKEL1", "", {}}},
-     {"BALFLOW", "\n", {"1"}}},
+     {"BALFLOW", "\n", {"1"}},
+     {"TEMEL2.AUX"}},
     // The abort: the head of DOMAIN.AUX copied to NOVI.BAU, then DOMAIN.AUX
-    // deleted; its head must never be nowhere.
+    // deleted; the head must never be nowhere.
     {"BALFLOW_abort",
      {fixture("open-bay", OPEN_BAY)},
      {{"VASKEL0", "y\n", {}}, {"VASKEL1", "", {}}},
      {"BALFLOW", "\ny\n\n", {"0"}},
+     {"DOMAIN.AUX", "NOVI.BAU"},
      0,
      {{"DOMAIN.AUX", "NOVI.BAU"}}},
-    // First run: the reduced ADJUST.AUX, new.
+    // First run: the reduced ADJUST.AUX.
     {"DORNAVE_first", {fixture("continuous-input", CONTINUOUS_FIRST)}, {},
-     {"DORNAVE", "\n\n", {}}},
-    // Second run: INFORM3.AUX new, and only then ZATON.AUX replaced.
+     {"DORNAVE", "\n\n", {}}, {"ADJUST.AUX"}},
+    // Second run: INFORM3.AUX, and only then ZATON.AUX replaced.
     {"DORNAVE_second",
      {fixture("continuous-input", CONTINUOUS_FIRST),
       fixture("continuous-input", {"IZVOR.AUX", "CENTRE.AUX", "CONFLX.AUX"})},
      {},
      {"DORNAVE", "\n", {}},
+     {"INFORM3.AUX", "ZATON.AUX"},
      0,
      {{"ZATON.AUX", "INFORM3.AUX"}}},
-    // PRODAT.AUX from a global field, new.
-    {"KVARNIS", {demo("07-kvarnis")}, {}, {"KVARNIS", "", {}}},
-    // CRTEZ.AUX, new; without DRAGA0.AUX, OPASKA.AUX first.
+    // Deviations from a global field.
+    {"KVARNIS", {demo("07-kvarnis")}, {}, {"KVARNIS", "", {}}, {"PRODAT.AUX"}},
+    // Two panels; without DRAGA0.AUX, OPASKA.AUX first.
     {"SKELDA8", {fixture("drawings", {"IZVOR.AUX", "DRAGA0.AUX", "DRAGA1.AUX"})}, {},
-     {"SKELDA8", "", {}}},
+     {"SKELDA8", "", {}}, {"CRTEZ.AUX"}},
     {"SKELDA8_opaska", {fixture("drawings", {"IZVOR.AUX", "DRAGA1.AUX"})}, {},
-     {"SKELDA8", "", {}}},
-    // The plot files, new, under a typed name with an escape sequence.
+     {"SKELDA8", "", {}}, {"CRTEZ.AUX", "OPASKA.AUX"}},
+    // The plot files under a typed name with an escape sequence.
     {"KONCRT",
      {demo("10-koncrt")},
      {},
      {"KONCRT", ESC_NAME + "\nn\n0.5\n\n\n\ny\n1 0\n", {}},
+     {ESC_NAME + ".WPG"},
      0,
      {},
      ESC_NAME_SHOWN},
@@ -130,12 +134,14 @@ const std::vector<Case> CASES = {
      {demo("09-strucrt")},
      {},
      {"STRUCRT", "y\n" + ESC_NAME + "\nn\n0.5\nWind-driven gyre\ny\ny\ny\n1 0\n", {}},
+     {ESC_NAME + ".WPG"},
      0,
      {},
      ESC_NAME_SHOWN},
     // The keyboard ends with the plot file open: a fatal error of the
     // program's own, after which the records written stay.
-    {"KONCRT_keyboard_end", {demo("10-koncrt")}, {}, {"KONCRT", "MOUTH\nn\n0.5\n\n", {}}, 1},
+    {"KONCRT_keyboard_end", {demo("10-koncrt")}, {}, {"KONCRT", "MOUTH\nn\n0.5\n\n", {}},
+     {"MOUTH.WPG"}, 1},
 };
 
 // ------------------------------------------------------------ the runs
@@ -163,9 +169,13 @@ fs::path strace_path() {
   return {};
 }
 
-// The program's command line with strace and its options in front.
+// The program's command line with strace and its options in front. The
+// leak checker of a sanitizer build cannot work under a tracer: it is off.
 std::vector<std::string> under_strace(const Step& step, const Names& options) {
-  std::vector<std::string> argv = {strace_path().string(), "-f", "-qq"};
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::vector<std::string> argv = {
+      strace_path().string(), "-f", "-qq", "-E",
+      "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"};
   argv.insert(argv.end(), options.begin(), options.end());
   argv.push_back(program_path(step.program).string());
   argv.insert(argv.end(), step.args.begin(), step.args.end());
@@ -243,12 +253,14 @@ Trace traced_run(const Case& c, const Files& start) {
   std::ifstream in(log);
   std::string line;
   while (std::getline(in, line)) {
-    // "PID call(args) = result"; resumed halves and exit notes are no calls.
+    // "PID call(args) = result", the PID padded with blanks; resumed
+    // halves and exit notes are no calls.
     const std::size_t blank = line.find(' ');
+    const std::size_t start = line.find_first_not_of(' ', blank);
     const std::size_t paren = line.find('(');
-    if (blank == std::string::npos || paren == std::string::npos || paren < blank) continue;
+    if (start == std::string::npos || paren == std::string::npos || paren < start) continue;
     const std::string pid = line.substr(0, blank);
-    const std::string call = line.substr(blank + 1, paren - blank - 1);
+    const std::string call = line.substr(start, paren - start);
     if (call.empty() || call.find_first_of(" <+-") != std::string::npos) continue;
     if (program_pid.empty()) program_pid = pid;
     const int n = ++per_process[{pid, call}];
@@ -256,17 +268,28 @@ Trace traced_run(const Case& c, const Files& start) {
     if (call == "write" && pid == program_pid) {
       // write(FD</path/of/the/file>, ...
       const std::size_t lt = line.find('<', paren);
-      t.file_writes.push_back(lt != std::string::npos && line.compare(lt + 1, inside.size(), inside) == 0);
+      t.file_writes.push_back(lt != std::string::npos &&
+                              line.compare(lt + 1, inside.size(), inside) == 0);
     }
   }
   fs::remove(log);
   return t;
 }
 
+// The hidden name under which a replacement of the file waits for the
+// rename that puts it in place: "." NAME ".new-" and six characters.
+bool waiting_replacement(const std::string& hidden, const std::string& name) {
+  const std::string head = "." + name + ".new-";
+  return hidden.size() == head.size() + 6 && hidden.compare(0, head.size(), head) == 0;
+}
+
 // Whether the directory after a stopped run holds only what it may; else
-// what is wrong.
+// what is wrong. No sequence of calls puts a new file over an existing one
+// without a name of its own for one call: a run killed at the rename of a
+// replacement may leave that complete replacement under its hidden name,
+// with the old file in place.
 std::string wrong_files(const Case& c, const Files& before, const Files& normal,
-                        const Files& left) {
+                        const Files& left, bool killed_at_rename) {
   std::string wrong;
   auto as_before = [&](const std::string& name) {
     const auto b = before.find(name);
@@ -280,8 +303,16 @@ std::string wrong_files(const Case& c, const Files& before, const Files& normal,
     if (n == normal.end() || l == left.end()) return n == normal.end() && l == left.end();
     return n->second == l->second;
   };
+  auto complete_replacement = [&](const std::string& hidden, const std::string& bytes) {
+    for (const auto& [name, old] : before)
+      if (waiting_replacement(hidden, name) && as_before(name) && normal.count(name) != 0 &&
+          normal.at(name) == bytes)
+        return true;
+    return false;
+  };
   for (const auto& [name, bytes] : left) {
     if (as_before(name) || as_normal(name)) continue;
+    if (killed_at_rename && complete_replacement(name, bytes)) continue;
     if (before.count(name) == 0 && normal.count(name) == 0)
       wrong += " " + shown(name) + " is left over;";
     else
@@ -303,16 +334,23 @@ class Robustness : public ::testing::TestWithParam<Case> {
     before_ = prepared(GetParam());
     WorkDir dir;
     lay_out(dir, before_);
-    normal_run_ = run_program(GetParam().run.program, dir, GetParam().run.typed,
-                              GetParam().run.args, 20);
-    ASSERT_EQ(normal_run_.status, GetParam().status) << normal_run_.err;
+    const RunResult r = run_program(GetParam().run.program, dir, GetParam().run.typed,
+                                    GetParam().run.args, 20);
+    ASSERT_EQ(r.status, GetParam().status) << r.err;
     normal_ = files_of(dir);
-    ASSERT_NE(normal_, before_) << "the run writes no file";
+    Names changed;
+    for (const auto& [name, bytes] : before_)
+      if (normal_.count(name) == 0 || normal_.at(name) != bytes) changed.push_back(name);
+    for (const auto& [name, bytes] : normal_)
+      if (before_.count(name) == 0) changed.push_back(name);
+    std::sort(changed.begin(), changed.end());
+    Names expected = GetParam().changes;
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(changed, expected) << "the files a normal run changes";
   }
 
-  Files before_;
-  Files normal_;
-  RunResult normal_run_;
+  Files before_;  // the working directory before the run
+  Files normal_;  // and after a normal run
 };
 
 TEST_P(Robustness, KilledOrOutOfRoomAnywhereLeavesWholeFilesOnly) {
@@ -328,7 +366,8 @@ TEST_P(Robustness, KilledOrOutOfRoomAnywhereLeavesWholeFilesOnly) {
     lay_out(dir, before_);
     const RunResult r = run_command(under_strace(c.run, {"-o", "/dev/null", "-e", inject}), dir,
                                     Launch{c.run.typed, {}, 20});
-    std::string wrong = wrong_files(c, before_, normal_, files_of(dir));
+    std::string wrong =
+        wrong_files(c, before_, normal_, files_of(dir), inject.rfind("inject=rename", 0) == 0);
     if (file_write && r.status != 1) wrong += " status " + std::to_string(r.status) + ", not 1;";
     if (file_write && r.err.find("fatal error") == std::string::npos)
       wrong += " no fatal report;";

@@ -294,23 +294,26 @@ void flush(PendingFile& p) {
   p.buffer.clear();
 }
 
-// Everything written, on the disk when asked, and the close checked while
-// the file has no name yet. An unnamed file keeps its descriptor for
-// linkat: the close of a duplicate reports what its close would.
+// The close checked while the file has no name yet. An unnamed file keeps
+// its descriptor for linkat: the close of a duplicate reports what its own
+// close would.
+bool close_checked(PendingFile& p) {
+  if (p.temp.empty()) {
+    const int dup = ::fcntl(p.fd, F_DUPFD_CLOEXEC, 0);
+    return dup >= 0 && ::close(dup) == 0;
+  }
+  const int rc = ::close(p.fd);
+  p.fd = -1;
+  return rc == 0;
+}
+
+// Everything written, on the disk when asked, and the close checked.
 void finish_writing(PendingFile& p, bool sync) {
   flush(p);
   if (sync && ::fdatasync(p.fd) != 0)
     file_failure(Fault::write_failed, "the file could not be put on the disk: " + os_reason(),
                  "close", p.target);
-  int rc = 0;
-  if (p.temp.empty()) {
-    const int dup = ::fcntl(p.fd, F_DUPFD_CLOEXEC, 0);
-    rc = dup < 0 ? -1 : ::close(dup);
-  } else {
-    rc = ::close(p.fd);
-    p.fd = -1;
-  }
-  if (rc != 0)
+  if (!close_checked(p))
     file_failure(Fault::write_failed, "the file could not be closed: " + os_reason(), "close",
                  p.target);
 }
@@ -328,55 +331,54 @@ void sync_directory(const std::string& target) {
                  "close", target);
 }
 
-[[noreturn]] void name_exists(PendingFile& p) {
-  discard(p);
-  fatal(Fault::file_exists, "the output file exists already", "create new file", p.target);
-}
-
-// Gives a new file its name; a name that has appeared meanwhile stays.
-void name_new(PendingFile& p) {
-  if (p.temp.empty()) {
-    if (::linkat(AT_FDCWD, proc_path(p.fd).c_str(), AT_FDCWD, p.target.c_str(),
-                 AT_SYMLINK_FOLLOW) != 0) {
-      if (errno == EEXIST) name_exists(p);
-      file_failure(Fault::write_failed, "the file could not be given its name: " + os_reason(),
-                   "close", p.target);
-    }
-    const int rc = ::close(p.fd);
-    p.fd = -1;
-    if (rc != 0) {
-      ::unlink(p.target.c_str());
-      file_failure(Fault::write_failed, "the file could not be closed: " + os_reason(), "close",
-                   p.target);
-    }
-    return;
-  }
+// Gives a complete new file its name. False, with errno, when that fails;
+// EEXIST: the name has appeared meanwhile, and what it names stays.
+bool link_name(PendingFile& p) {
+  if (p.temp.empty())
+    return ::linkat(AT_FDCWD, proc_path(p.fd).c_str(), AT_FDCWD, p.target.c_str(),
+                    AT_SYMLINK_FOLLOW) == 0;
   SignalsHeld held;
   if (::renameat2(AT_FDCWD, p.temp.c_str(), AT_FDCWD, p.target.c_str(), RENAME_NOREPLACE) ==
       0) {
     drop_temp(p, false);
-    return;
+    return true;
   }
-  if (errno == EEXIST) name_exists(p);
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-    file_failure(Fault::write_failed, "the file could not be given its name: " + os_reason(),
-                 "close", p.target);
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
   // Without a rename that keeps an existing name: a second link, which
   // fails on an existing name, and where there are no links a test.
   if (::link(p.temp.c_str(), p.target.c_str()) == 0) {
     drop_temp(p, true);
-    return;
+    return true;
   }
-  if (errno == EEXIST) name_exists(p);
-  if (errno != EPERM && errno != EOPNOTSUPP)
-    file_failure(Fault::write_failed, "the file could not be given its name: " + os_reason(),
-                 "close", p.target);
+  if (errno != EPERM && errno != EOPNOTSUPP) return false;
   struct stat st {};
-  if (::lstat(p.target.c_str(), &st) == 0) name_exists(p);
-  if (::rename(p.temp.c_str(), p.target.c_str()) != 0)
+  if (::lstat(p.target.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  if (::rename(p.temp.c_str(), p.target.c_str()) != 0) return false;
+  drop_temp(p, false);
+  return true;
+}
+
+void name_new(PendingFile& p) {
+  if (!link_name(p)) {
+    if (errno == EEXIST) {
+      discard(p);
+      fatal(Fault::file_exists, "the output file exists already", "create new file",
+            p.target);
+    }
     file_failure(Fault::write_failed, "the file could not be given its name: " + os_reason(),
                  "close", p.target);
-  drop_temp(p, false);
+  }
+  if (p.fd < 0) return;
+  const int rc = ::close(p.fd);
+  p.fd = -1;
+  if (rc != 0) {
+    ::unlink(p.target.c_str());
+    file_failure(Fault::write_failed, "the file could not be closed: " + os_reason(), "close",
+                 p.target);
+  }
 }
 
 // Puts a replacement, already on the disk, in place of the old file. No
@@ -429,22 +431,7 @@ void complete(PendingFile& p, bool sync) {
 // nothing fails on the way; otherwise the file is discarded in silence (the
 // report of the fatal error follows).
 void complete_quietly(PendingFile& p) {
-  bool ok = write_all(p.fd, p.buffer.data(), p.buffer.size());
-  if (ok && p.temp.empty()) {
-    const int dup = ::fcntl(p.fd, F_DUPFD_CLOEXEC, 0);
-    ok = dup >= 0 && ::close(dup) == 0;
-    ok = ok && ::linkat(AT_FDCWD, proc_path(p.fd).c_str(), AT_FDCWD, p.target.c_str(),
-                        AT_SYMLINK_FOLLOW) == 0;
-  } else if (ok) {
-    ok = ::close(p.fd) == 0;
-    p.fd = -1;
-    SignalsHeld held;
-    ok = ok && (::renameat2(AT_FDCWD, p.temp.c_str(), AT_FDCWD, p.target.c_str(),
-                            RENAME_NOREPLACE) == 0 ||
-                (errno != EEXIST && ::link(p.temp.c_str(), p.target.c_str()) == 0 &&
-                 ::unlink(p.temp.c_str()) == 0));
-    if (ok) drop_temp(p, false);
-  }
+  if (write_all(p.fd, p.buffer.data(), p.buffer.size()) && close_checked(p)) link_name(p);
   discard(p);
 }
 

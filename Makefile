@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES   := cmake g++ make libgtest-dev libbenchmark-dev strace
 
-.PHONY: all deps configure build demo test bench asan-test clean
+.PHONY: all deps configure programs build demo test bench asan-test clean
 
 all: build
 
@@ -21,21 +21,34 @@ deps:
 	  fi; \
 	fi
 
+# The ten programs of the suite, the only targets the demo needs.
+PROGRAMS   := VASKEL0 VASKEL1 VASKEL2 BALFLOW DORNAVE KVARNIS KONCRT STRUCRT SKELDA8 SKELDA9
+
+# The build's own output goes to a log, shown only when a step fails.
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@mkdir -p $(BUILD)
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >$(BUILD)/configure.log 2>&1 \
+	  || { cat $(BUILD)/configure.log; exit 1; }
+
+programs: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS) >$(BUILD)/build.log 2>&1 \
+	  || { cat $(BUILD)/build.log; exit 1; }
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) >$(BUILD)/build.log 2>&1 \
+	  || { cat $(BUILD)/build.log; exit 1; }
 
-demo: build
+demo: programs
 	@examples/run-demo.sh $(BUILD)/bin
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The record library's times beside gfortran's for the same layouts; not a test.
 bench: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target suite_bench
-	@$(BUILD)/suite_bench
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks >$(BUILD)/bench-build.log 2>&1 \
+	  || { cat $(BUILD)/bench-build.log; exit 1; }
+	@tests/bench/run-bench.sh $(BUILD)
 
 # The whole test suite again under AddressSanitizer and UBSan.
 asan-test: deps

@@ -73,9 +73,11 @@ float search_radius_base(std::int32_t NBCELL, std::int32_t NSAMP) {
   return 2.0f * per_sample;
 }
 
-void SORT(CandReals& D, CandInts& PERM, std::int32_t N) {
+void sort_first(CandReals& D, CandInts& PERM, std::int32_t N,
+                std::int32_t PLACES) {
   for (std::int32_t i = 1; i <= N; ++i) PERM(i) = i;
-  for (std::int32_t i = 1; i <= sub(N, 1); ++i)
+  const std::int32_t passes = PLACES < sub(N, 1) ? PLACES : sub(N, 1);
+  for (std::int32_t i = 1; i <= passes; ++i)
     for (std::int32_t j = add(i, 1); j <= N; ++j)
       if (D(j) <= D(i)) {
         const float d = D(i);
@@ -85,6 +87,10 @@ void SORT(CandReals& D, CandInts& PERM, std::int32_t N) {
         PERM(i) = PERM(j);
         PERM(j) = p;
       }
+}
+
+void SORT(CandReals& D, CandInts& PERM, std::int32_t N) {
+  sort_first(D, PERM, N, sub(N, 1));
 }
 
 ChosenSamples choose_samples(std::int32_t I, std::int32_t J,
@@ -103,6 +109,7 @@ ChosenSamples choose_samples(std::int32_t I, std::int32_t J,
   CandInts PERM;
   std::int32_t M = 0;
   float RR = 4.0f * R2;
+  bool every_sample = false;
   for (;;) {
     M = 0;
     for (std::int32_t L = 1; L <= NSAMP; ++L) {
@@ -124,13 +131,19 @@ ChosenSamples choose_samples(std::int32_t I, std::int32_t J,
         CAND(M) = L;
         CDIST(M) = squared_distance(I, J, samples, L);
       }
+      every_sample = true;
       break;
     }
     RR = RR * 3.0f;
   }
   if (RR_used != nullptr) *RR_used = RR;
 
-  SORT(CDIST, PERM, M);
+  // When every sample is a candidate, only the NNEAR nearest of them are
+  // taken: the sort stops once their places are fixed.
+  if (every_sample)
+    sort_first(CDIST, PERM, M, chosen.NNEAR);
+  else
+    SORT(CDIST, PERM, M);
   for (std::int32_t n = 1; n <= chosen.NNEAR; ++n)
     chosen.sample(n) = CAND(PERM(n));
   return chosen;

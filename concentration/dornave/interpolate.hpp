@@ -40,6 +40,13 @@ float search_radius_base(std::int32_t NBCELL, std::int32_t NSAMP);
 // several equal values the one met last in a pass ends first.
 void SORT(CandReals& D, CandInts& PERM, std::int32_t N);
 
+// The first PLACES passes of SORT. Pass i leaves in place i the smallest
+// of D(i..N) and no later pass touches it, so D(1..PLACES) and
+// PERM(1..PLACES) are what SORT leaves there; the later places are only
+// partly sorted.
+void sort_first(CandReals& D, CandInts& PERM, std::int32_t N,
+                std::int32_t PLACES);
+
 // The samples chosen at knot (I, J), nearest first (sample order when there
 // are at most ten samples).
 struct ChosenSamples {

@@ -83,8 +83,14 @@ void chain_parts(BalflowRun& run) {
   float S2 = 0.0f;
   BalflowChain chain;
   chain.K = 1;
+  // The parts laid so far. Only the last step may lead to one of them
+  // (normally back to part 1): earlier, a part met again would be laid
+  // twice and another part never.
+  Array<bool, MAX_PARTS> laid;
   for (std::int32_t step = 1; step <= run.parts.NPARTS; ++step) {
-    const OpenPart& p = run.parts.part(chain.K);
+    const bool last_step = step == run.parts.NPARTS;
+    const std::int32_t K = chain.K;
+    const OpenPart& p = run.parts.part(K);
     // 1. The running flow before and after the part.
     const float S1 = S2;
     if (p.KIND < 3) S2 = S2 + p.FLOW;
@@ -96,14 +102,15 @@ void chain_parts(BalflowRun& run) {
     const std::int32_t N = add(p.PNSTEP, 1);
     FLOWPROF(N, p.KIND, IE, run.P, p.KIND == 3 ? -1.0f : 0.0f);
     lay_part(run, p, N, S1);
+    laid(K) = true;
     // 5. A lone part (of kind 3) is the whole chain.
     if (run.parts.NPARTS == 1) break;
     // 6. The next part, where the open boundary goes on or over the coast.
     const Knot E = p.end();
     Knot meeting;
     if (IE(2) <= 0) {
-      const std::int32_t next = part_meeting(run.parts, chain.K, E);
-      if (next == 0) report_end_points(run, E);
+      const std::int32_t next = part_meeting(run.parts, K, E);
+      if (next == 0 || (!last_step && laid(next))) report_end_points(run, E);
       chain.K = next;
       meeting = E;
     } else {
@@ -114,6 +121,12 @@ void chain_parts(BalflowRun& run) {
       if (out.result != WalkResult::success) {
         say_not_connected();
         report_walk(run, chain.K);
+      }
+      // The coast led back to a part already laid: the parts do not chain
+      // round the basin from this end knot.
+      if (!last_step && laid(chain.K)) {
+        say_not_connected();
+        report_walk(run, K);
       }
       meeting = chain.meeting;
       lay_band(run, S2);

@@ -23,7 +23,9 @@ void FLOWPROF(std::int32_t N, std::int32_t KIND, const EndCounts& IE,
               ProfileArray& P, float R);
 
 // The NPARTS chain steps from part 1; a failure ends the run with its
-// report in OPIS.AUX.
+// report in OPIS.AUX. A step before the last that would go on to a part
+// already laid fails too: after a direct match with the end-point table,
+// after a walk with the walk report of the walk from that step's end knot.
 void chain_parts(BalflowRun& run);
 
 }  // namespace suite::balflow

@@ -22,8 +22,9 @@ void write_boundary_field(const BalflowRun& run);
 [[noreturn]] void report_end_points(const BalflowRun& run, Knot E);
 
 // A failed walk from the end knot of part K (the part met last, when the
-// walk failed while exploring after a success): that knot, the start knot
-// of the part after K, and the walk marks.
+// walk failed while exploring after a success), or a walk from part K's end
+// knot that led to a part already laid: that knot, the start knot of the
+// part after K, and the walk marks.
 [[noreturn]] void report_walk(const BalflowRun& run, std::int32_t K);
 
 }  // namespace suite::balflow

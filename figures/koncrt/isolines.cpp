@@ -80,17 +80,66 @@ struct Chain {
   std::int32_t N1PT = 0, N2PT = 0;
 };
 
+// The range lo..hi of code c as the search for a continuation goes
+// through it.
+struct CodeScan {
+  std::int32_t c = 0, lo = 1, hi = 0;
+  // SEGI never decreases over lo..hi.
+  bool in_row_order = false;
+};
+
+bool rows_ascend(const SegmentTable& t, std::int32_t lo, std::int32_t hi) {
+  for (std::int32_t k = lo; k < hi; ++k)
+    if (t.SEGI(k) > t.SEGI(k + 1)) return false;
+  return true;
+}
+
+// In a range in row order: the first index filed under `row` or a later
+// row, hi + 1 when there is none.
+std::int32_t first_in_row(const SegmentTable& t, std::int32_t lo,
+                          std::int32_t hi, std::int32_t row) {
+  std::int32_t below = lo, above = hi + 1;
+  while (below < above) {
+    const std::int32_t mid = below + (above - below) / 2;
+    if (t.SEGI(mid) < row)
+      below = mid + 1;
+    else
+      above = mid;
+  }
+  return below;
+}
+
 // Grows one side of the chain from the current point (XC, YC) filed under
 // knot (IC, JC). Returns false when the chain outgrows its buffer.
-bool grow_side(SegmentTable& t, std::int32_t c, std::int32_t lo,
-               std::int32_t hi, float XC, float YC, std::int32_t IC,
-               std::int32_t JC, Chain& chain, std::int32_t& side_count) {
+//
+// The search goes through the range once for every neighbour knot, lower
+// row first, within a row lower column first, and takes the first free
+// segment under that knot with an end at the current point, end A before
+// end B. It passes over segments filed rows before IC-1 and stops at the
+// first free one filed beyond IC+1.
+//
+// In a range in row order the search for a knot of row IC+DI goes through
+// the segments filed under that row only. Every segment before them lies in
+// a row before IC+DI: the search would pass over it, since either its row
+// is before IC-1 or its knot is not the one sought, and it would not stop
+// there, since its row is not beyond IC+1. No segment after them lies in
+// row IC+DI, so whether the search would stop there or go on, it would find
+// nothing more. Either way the first match is the same.
+bool grow_side(SegmentTable& t, const CodeScan& r, float XC, float YC,
+               std::int32_t IC, std::int32_t JC, Chain& chain,
+               std::int32_t& side_count) {
+  const std::int32_t c = r.c;
   for (;;) {
     std::int32_t found = 0;
     GridPoint next;
     for (std::int32_t DI = -1; DI <= 1 && found == 0; ++DI) {
+      std::int32_t from = r.lo, to = r.hi;
+      if (r.in_row_order) {
+        from = first_in_row(t, r.lo, r.hi, IC + DI);
+        to = first_in_row(t, from, r.hi, IC + DI + 1) - 1;
+      }
       for (std::int32_t DJ = -1; DJ <= 1 && found == 0; ++DJ) {
-        for (std::int32_t k = lo; k <= hi; ++k) {
+        for (std::int32_t k = from; k <= to; ++k) {
           if (t.SEGC(k) != c) continue;
           if (t.SEGI(k) < IC - 1) continue;
           if (t.SEGI(k) > IC + 1) break;
@@ -141,22 +190,26 @@ bool chain_isolines(SegmentTable& t,
   if (t.NSEG == 0) return true;
   const CodeRanges ranges = code_ranges(t);
   for (std::int32_t c = 1; c <= ranges.MAXCODE; ++c) {
-    const std::int32_t lo = ranges.first(c);
-    const std::int32_t hi = ranges.last(c);
+    CodeScan r;
+    r.c = c;
+    r.lo = ranges.first(c);
+    r.hi = ranges.last(c);
+    r.in_row_order = rows_ascend(t, r.lo, r.hi);
+    // Segments are taken and never given back, so the free segment of
+    // lowest index never lies before the last seed.
+    std::int32_t seed = r.lo;
     for (;;) {
-      std::int32_t seed = 0;
-      for (std::int32_t k = lo; k <= hi && seed == 0; ++k)
-        if (t.SEGC(k) == c) seed = k;
-      if (seed == 0) break;
+      while (seed <= r.hi && t.SEGC(seed) != c) ++seed;
+      if (seed > r.hi) break;
       t.SEGC(seed) = 0;
       Chain chain;
       chain.first_end = {t.XA(seed), t.YA(seed)};
       chain.points.push_back({t.XB(seed), t.YB(seed)});
       chain.N1PT = 1;
-      if (!grow_side(t, c, lo, hi, t.XB(seed), t.YB(seed), t.SEGI(seed),
+      if (!grow_side(t, r, t.XB(seed), t.YB(seed), t.SEGI(seed),
                      t.SEGJ(seed), chain, chain.N1PT))
         return false;
-      if (!grow_side(t, c, lo, hi, t.XA(seed), t.YA(seed), t.SEGI(seed),
+      if (!grow_side(t, r, t.XA(seed), t.YA(seed), t.SEGI(seed),
                      t.SEGJ(seed), chain, chain.N2PT))
         return false;
       draw(as_polyline(chain));

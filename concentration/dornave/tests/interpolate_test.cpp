@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <ostream>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -92,6 +94,32 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{{9.0f, 4.0f, 4.0f, 1.0f}, {1.0f, 4.0f, 4.0f, 9.0f}, {4, 3, 2, 1}},
         SortCase{{8.0f}, {8.0f}, {1}},
         SortCase{{}, {}, {}}));
+
+// The first passes of SORT fix the first places: on random lists full of
+// equal values, every place up to PLACES holds what the full sort puts
+// there, value and position both.
+TEST(DornaveSortFirst, FirstPlacesAreThoseOfTheFullSort) {
+  std::mt19937 rng(3102u);
+  auto pick = [&rng](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+  };
+  for (int trial = 0; trial < 2200; ++trial) {
+    const int N = pick(0, trial < 2000 ? 25 : 650);
+    const int PLACES = pick(0, N + 1);
+    const int distinct = pick(1, 8);
+    static CandReals full_d, first_d;
+    static CandInts full_perm, first_perm;
+    for (int k = 1; k <= N; ++k)
+      full_d(k) = first_d(k) = static_cast<float>(pick(1, distinct));
+    SORT(full_d, full_perm, N);
+    dornave::sort_first(first_d, first_perm, N, PLACES);
+    for (int k = 1; k <= std::min(PLACES, N); ++k) {
+      ASSERT_EQ(first_d(k), full_d(k)) << "trial " << trial << ", place " << k;
+      ASSERT_EQ(first_perm(k), full_perm(k))
+          << "trial " << trial << ", place " << k;
+    }
+  }
+}
 
 // ---------------------------------------------------------------- band
 
@@ -245,6 +273,36 @@ TEST(DornaveChoice, WithoutBandCellsEverySampleIsACandidate) {
   ChosenSamples c = choose_samples(1, 36, s, 0.0f);
   EXPECT_EQ(chosen_list(c),
             (std::vector<std::int32_t>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
+}
+
+TEST(DornaveChoice, WithoutBandCellsTheNearestTenAreThoseOfTheFullSort) {
+  // Radius 0: every sample is a candidate, and the ten chosen must be the
+  // first ten places of a full SORT of all of them. The samples crowd onto
+  // seven columns two apart and the knots lie between or beside them, so
+  // that the distances tie over and over, across the tenth place too.
+  suite::set_grid_dims(1, 700, "test");
+  std::mt19937 rng(650u);
+  for (int trial = 0; trial < 60; ++trial) {
+    const int NSAMP =
+        trial == 0 ? 650 : std::uniform_int_distribution<int>(11, 650)(rng);
+    std::vector<Sample> list;
+    for (int L = 1; L <= NSAMP; ++L)
+      list.push_back({1, 350 + 2 * std::uniform_int_distribution<int>(-3, 3)(rng),
+                      static_cast<float>(L)});
+    const Samples s = make_samples(list);
+    for (const int J : {343, 349, 351, 355, 370}) {
+      static CandReals D;
+      static CandInts PERM;
+      for (int L = 1; L <= NSAMP; ++L) {
+        const float dj = static_cast<float>(J - list[L - 1].col);
+        D(L) = dj * dj;
+      }
+      SORT(D, PERM, NSAMP);
+      std::vector<std::int32_t> expected(PERM.data(), PERM.data() + 10);
+      EXPECT_EQ(chosen_list(choose_samples(1, J, s, 0.0f)), expected)
+          << "trial " << trial << ", knot (1," << J << ")";
+    }
+  }
 }
 
 // ---------------------------------------------------------------- weights

@@ -210,6 +210,43 @@ TEST(IsolineChains, SearchStopsAtAFreeSegmentFiledTwoRowsFurther) {
             (Chains{"0,0 1,1 2,2", "7,7 8,8"}));
 }
 
+TEST(IsolineChains, RowsBeforeIcMinusOneAreNeverSearched) {
+  // In row order: the chain runs down from row 1 to the point (4,0) under
+  // knot (4,1). Segment 2 touches (4,0) but is filed under row 2, two rows
+  // back, and is not taken; of segment 5 under (3,2) and segment 8 under
+  // (5,1), both touching (4,0), the lower row wins though it comes later
+  // in the search for its column. At (3,0) under (3,1), segment 7 under
+  // (4,1) wins over segment 6 under (4,2), which comes first in the file.
+  const Seg s1{1, 1, 1, 0.0f, 0.0f, 1.0f, 0.0f};
+  const Seg s2{1, 2, 1, 4.0f, 0.0f, 5.0f, 5.0f};
+  const Seg s3{1, 2, 1, 1.0f, 0.0f, 2.0f, 0.0f};
+  const Seg s4{1, 3, 1, 2.0f, 0.0f, 3.0f, 0.0f};
+  const Seg s5{1, 3, 2, 4.0f, 0.0f, 4.0f, 1.0f};
+  const Seg s6{1, 4, 2, 3.0f, 0.0f, 3.5f, -1.0f};
+  const Seg s7{1, 4, 1, 4.0f, 0.0f, 3.0f, 0.0f};
+  const Seg s8{1, 5, 1, 4.0f, 0.0f, 5.0f, 0.0f};
+  EXPECT_EQ(chain(polupo({s1, s2, s3, s4, s5, s6, s7, s8})).chains,
+            (Chains{"0,0 1,0 2,0 3,0 4,0 4,1", "4,0 5,5", "3,0 3.5,-1",
+                    "4,0 5,0"}));
+  // The same segments with segment 8 (row 5) filed before segment 5 (row
+  // 3): out of row order, every search from rows 2 to 3 stops at segment 8
+  // before it reaches segments 5 to 7, and the lines come out otherwise.
+  EXPECT_EQ(chain(polupo({s1, s2, s3, s4, s8, s5, s6, s7})).chains,
+            (Chains{"0,0 1,0 2,0 3,0", "4,0 5,5", "3.5,-1 3,0 4,0 5,0",
+                    "4,0 4,1"}));
+}
+
+TEST(IsolineChains, EachCodeIsSearchedWithinItsOwnRange) {
+  // Code 1 lies in rows 6 and 7, code 2 after it in rows 1 to 3: each
+  // code's range is in row order, the file as a whole is not.
+  Chained r = chain(polupo({{1, 6, 1, 0.0f, 0.0f, 1.0f, 0.0f},
+                            {1, 7, 1, 1.0f, 0.0f, 2.0f, 0.0f},
+                            {2, 1, 1, 0.0f, 0.0f, 1.0f, 0.0f},
+                            {2, 2, 1, 1.0f, 0.0f, 2.0f, 0.0f},
+                            {2, 3, 1, 2.0f, 0.0f, 3.0f, 0.0f}}));
+  EXPECT_EQ(r.chains, (Chains{"0,0 1,0 2,0", "0,0 1,0 2,0 3,0"}));
+}
+
 TEST(IsolineChains, NoSegmentsNoChains) {
   NoRecords none;
   Chained r = chain(none);

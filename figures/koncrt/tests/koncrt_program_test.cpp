@@ -11,6 +11,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -154,8 +157,31 @@ const std::string FULL_ANSWERS = "PLOT\nY\nTest\n\n\n\nN\n";
 
 // --------------------------------------------------------- PRESKO stub
 
+// Sets an environment variable, or unsets it when there is no value, for
+// the life of the object. The tests choose the command interpreter
+// themselves: one named by the environment of the test run must not start.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    set(value);
+  }
+  ~ScopedEnv() { set(old_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void set(const std::optional<std::string>& value) {
+    if (value) ::setenv(name_, value->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 // A directory on PATH holding a PRESKO.EXE that appends its arguments to
-// PRESKO.LOG in the working directory and shows one line.
+// PRESKO.LOG in the working directory and shows one line; no command
+// interpreter.
 class PreskoOnPath {
  public:
   PreskoOnPath() : old_path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
@@ -169,6 +195,7 @@ class PreskoOnPath {
   PreskoOnPath& operator=(const PreskoOnPath&) = delete;
 
  private:
+  ScopedEnv no_interpreter_{"COMSPEC", std::nullopt};
   WorkDir bin_;
   std::string old_path_;
 };
@@ -367,6 +394,48 @@ TEST(KoncrtShift, PackageLetterChoosesPreskoArgument) {
     EXPECT_EQ(dir.get("PLOT.WPG"), plot({TITLE, FRAME, COAST, PIERS, NUMERICAL,
                                          ISOLINES, STATIONS, legend()}))
         << c.package;
+  }
+}
+
+TEST(KoncrtShift, InterpreterGetsTheCommandLineAndNoOpenFile) {
+  // The interpreter that COMSPEC names gets "/c" and the command line as
+  // one argument, and of the program's files not one: it lists the files
+  // behind its descriptors, and none of the working directory but its own
+  // list may be among them (the plot file is open all along).
+  struct C {
+    const char* package;
+    const char* logged;
+  };
+  const C cases[] = {{"A\r\n", "[/c][PRESKO.EXE 11]"}, {"M\r\n", "[/c][PRESKO.EXE 06]"}};
+  for (const C& c : cases) {
+    WorkDir bin;
+    bin.put("SHELL.EXE",
+            "#!/bin/sh\nprintf '[%s]' \"$@\" > PRESKO.LOG\n"
+            "for f in /proc/$$/fd/*; do readlink \"$f\"; done > FDS.LOG\n");
+    ::chmod((bin.path() / "SHELL.EXE").c_str(), 0755);
+    ScopedEnv comspec("COMSPEC", (bin.path() / "SHELL.EXE").string());
+    WorkDir dir;
+    put_basin(dir);
+    dir.put("PACKAGE.AUX", c.package);
+    const RunResult r = run_program("KONCRT", dir, "PLOT\nY\nTest\n\n\n\ny\n0 0\n");
+    EXPECT_EQ(r.status, 0) << c.package << r.err;
+    EXPECT_EQ(r.out, NAME_ASKED + SIZE_ASKED + TITLE_ASKED + NATURAL_ASKED +
+                         NUMERICAL_ASKED + STATIONS_ASKED + SHIFT_ASKED + "\r\n" +
+                         NXNY_ASKED + final_box("PLOT.WPG"))
+        << c.package;
+    EXPECT_EQ(dir.get("PRESKO.LOG"), c.logged) << c.package;
+    EXPECT_EQ(dir.get("PLOT.WPG"), plot({TITLE, FRAME, COAST, PIERS, NUMERICAL,
+                                         ISOLINES, STATIONS, legend()}))
+        << c.package;
+    const std::string here = std::filesystem::canonical(dir.path()).string() + "/";
+    std::istringstream fds(dir.get("FDS.LOG"));
+    int listed = 0;
+    for (std::string file; std::getline(fds, file); ++listed) {
+      if (file.rfind(here, 0) == 0) {
+        EXPECT_EQ(file, here + "FDS.LOG") << c.package;
+      }
+    }
+    EXPECT_GE(listed, 3) << c.package;
   }
 }
 

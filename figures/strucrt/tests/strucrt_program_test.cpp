@@ -4,12 +4,20 @@
 // status compared byte for byte.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console.hpp"
@@ -189,7 +197,30 @@ const std::string TYPED_UP_TO_TITLE = "y\nPLOT\nn\n0.2\nTest field\n";
 
 // -------------------------------------------------------------- PRESKO
 
-// A PRESKO.EXE on PATH that shows its arguments after a pause.
+// Sets an environment variable, or unsets it when there is no value, for
+// the life of the object. The tests choose the command interpreter
+// themselves: one named by the environment of the test run must not start.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    set(value);
+  }
+  ~ScopedEnv() { set(old_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void set(const std::optional<std::string>& value) {
+    if (value) ::setenv(name_, value->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A PRESKO.EXE on PATH that shows its arguments after a pause; no command
+// interpreter.
 class PreskoOnPath {
  public:
   PreskoOnPath() : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
@@ -201,9 +232,19 @@ class PreskoOnPath {
   ~PreskoOnPath() { ::setenv("PATH", old_.c_str(), 1); }
 
  private:
+  ScopedEnv no_interpreter_{"COMSPEC", std::nullopt};
   WorkDir bin_;
   std::string old_;
 };
+
+// The plot of TYPED_UP_TO_TITLE, both boundaries and a shift of 2 1.
+std::string every_part_plot() {
+  return join({title_records(SI, "  1.48  5.60", "Test field"), FRAME, VECTORS, NATURAL,
+               numerical_with_opier(), point_labels(SI),
+               legend(SI, "  5.80", {"  2.40", "  2.19", "  2.03", "  1.81", "  1.65"},
+                      {"  1    .00   .00", "  2  -1.00   .00"}),
+               CIRCLES});
+}
 
 // ================================================================ tests
 
@@ -216,12 +257,7 @@ TEST(StrucrtRun, WholeFigureWithEveryPart) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, UP_TO_TITLE + NATURAL_Q + NUMERICAL_Q + SHIFT_Q +
                        "\r\n[PRESKO 13]" + N_PROMPT + final_box("PLOT.WPG"));
-  EXPECT_EQ(dir.get("PLOT.WPG"),
-            join({title_records(SI, "  1.48  5.60", "Test field"), FRAME, VECTORS,
-                  NATURAL, numerical_with_opier(), point_labels(SI),
-                  legend(SI, "  5.80", {"  2.40", "  2.19", "  2.03", "  1.81", "  1.65"},
-                         {"  1    .00   .00", "  2  -1.00   .00"}),
-                  CIRCLES}));
+  EXPECT_EQ(dir.get("PLOT.WPG"), every_part_plot());
   EXPECT_EQ(dir.names(),
             (std::vector<std::string>{"DOPUN1.AUX", "DRAGA.AUX", "GRANICA.AUX",
                                       "IZVOR.AUX", "OPIER.AUX", "PIER.AUX", "PLOT.WPG"}));
@@ -567,6 +603,7 @@ TEST(StrucrtReportPoints, FaultsAreFatalAndKeepWhatWasWritten) {
 TEST(StrucrtLegend, PreskoMissingOrNotAskedFor) {
   {
     // No PRESKO.EXE anywhere: the dialogue goes on unnoticed.
+    ScopedEnv no_interpreter("COMSPEC", std::nullopt);
     WorkDir dir;
     put_all(dir);
     auto r = run_program("STRUCRT", dir, TYPED_UP_TO_TITLE + "n\nn\ny\n-1 -3\n");
@@ -586,6 +623,93 @@ TEST(StrucrtLegend, PreskoMissingOrNotAskedFor) {
     auto r = run_program("STRUCRT", dir, TYPED_UP_TO_TITLE + "n\nn\nno\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.find("PRESKO"), std::string::npos);
+  }
+}
+
+// Runs STRUCRT as run_program does, but as a shell starts a job: as the
+// leader of a process group of its own, with the default dispositions. A
+// signal sent to the group, as the terminal sends an interrupt typed at the
+// keyboard, reaches STRUCRT and what it has started, and nothing of the
+// test run.
+RunResult run_as_job(const WorkDir& dir, const std::string& typed) {
+  const std::string in = dir.path().string() + ".stdin";
+  const std::string out = dir.path().string() + ".stdout";
+  const std::string err = dir.path().string() + ".stderr";
+  std::ofstream(in, std::ios::binary) << typed;
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+  ::posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+  ::posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+  ::posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+  posix_spawnattr_t attr;
+  ::posix_spawnattr_init(&attr);
+  ::posix_spawnattr_setpgroup(&attr, 0);
+  sigset_t keys;
+  ::sigemptyset(&keys);
+  ::sigaddset(&keys, SIGINT);
+  ::sigaddset(&keys, SIGQUIT);
+  ::posix_spawnattr_setsigdefault(&attr, &keys);
+  ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+  const std::string exe = suite::testing::program_path("STRUCRT").string();
+  char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+  pid_t pid = 0;
+  RunResult r;
+  const int started = ::posix_spawn(&pid, exe.c_str(), &actions, &attr, argv, environ);
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::posix_spawnattr_destroy(&attr);
+  EXPECT_EQ(started, 0);
+  if (started == 0) {
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (::waitpid(pid, &status, WNOHANG) != pid) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(-pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        ADD_FAILURE() << "STRUCRT did not end within 30 s";
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  auto slurp = [](const std::string& file) {
+    std::ifstream f(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  r.out = slurp(out);
+  r.err = slurp(err);
+  std::filesystem::remove(in);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return r;
+}
+
+TEST(StrucrtLegend, InterruptWhilePreskoRunsEndsPreskoAlone) {
+  // The interpreter shows its arguments and sends SIGINT to its process
+  // group, STRUCRT included. STRUCRT ignores it while it waits, goes on
+  // with the n1 and n2 prompt and writes the same plot file as without the
+  // interrupt, to its end, and ends with status 0.
+  struct C {
+    const char* what;
+    const char* then;
+  };
+  const C cases[] = {{"no interrupt", ""}, {"SIGINT to the group", "kill -INT 0\n"}};
+  for (const C& c : cases) {
+    WorkDir bin;
+    bin.put("SHELL.EXE", std::string("#!/bin/sh\nprintf '[%s]' \"$@\"\n") + c.then);
+    ::chmod((bin.path() / "SHELL.EXE").c_str(), 0755);
+    ScopedEnv comspec("COMSPEC", (bin.path() / "SHELL.EXE").string());
+    WorkDir dir;
+    put_all(dir);
+    const RunResult r = run_as_job(dir, TYPED_UP_TO_TITLE + "y\ny\ny\n2 1\n");
+    EXPECT_EQ(r.status, 0) << c.what << r.err;
+    EXPECT_EQ(r.out, UP_TO_TITLE + NATURAL_Q + NUMERICAL_Q + SHIFT_Q +
+                         "\r\n[/c][PRESKO.EXE 13]" + N_PROMPT + final_box("PLOT.WPG"))
+        << c.what;
+    EXPECT_EQ(dir.get("PLOT.WPG"), every_part_plot()) << c.what;
   }
 }
 

@@ -42,8 +42,8 @@ const char* fault_text(Fault f) {
 
 // A program started with standard input, output or error closed would hand
 // that descriptor to the first file it opens, and its console text or fatal
-// report would land in that file. /dev/null takes each closed one first;
-// the lowest free descriptor is the one being filled, as 0 to 2 go in order.
+// report would land in that file. /dev/null takes each closed one first; it
+// stands for the console, so it stays open in a started program too.
 void fill_closed_standard_streams() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;

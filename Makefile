@@ -2,7 +2,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 4)
-PACKAGES   := cmake g++ make libgtest-dev libbenchmark-dev
+PACKAGES   := cmake g++ make libgtest-dev libbenchmark-dev strace
 
 .PHONY: all deps configure programs build demo test bench asan-test clean
 

@@ -1,9 +1,15 @@
 #include "errors.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "screen.hpp"
 
 namespace suite {
 
@@ -33,9 +39,26 @@ const char* fault_text(Fault f) {
   }
   return "error";
 }
+
+// A program started with standard input, output or error closed would hand
+// that descriptor to the first file it opens, and its console text or fatal
+// report would land in that file. /dev/null takes each closed one first; it
+// stands for the console, so it stays open in a started program too.
+void fill_closed_standard_streams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The descriptors below fd are open, so fd is the lowest free one.
+    if (open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) == fd) continue;
+    fatal(Fault::file_missing, "a closed standard stream cannot be put on /dev/null",
+          "start", "/dev/null");
+  }
+}
 }  // namespace
 
-void set_program_name(std::string_view name) { g_program = std::string(name); }
+void set_program_name(std::string_view name) {
+  g_program = std::string(name);
+  fill_closed_standard_streams();
+}
 std::string_view program_name() { return g_program; }
 
 void add_exit_hook(ExitHook hook) { hooks().push_back(hook); }
@@ -53,11 +76,14 @@ void fatal(Fault number, std::string_view text, std::string_view operation,
            std::string_view file) {
   g_fatal = true;
   run_exit_hooks();
+  // Text, operation and file may carry what was typed or read from a file:
+  // their control bytes are dropped as in screen text, so that the report
+  // cannot send control sequences to the terminal.
   std::string msg = g_program + ": fatal error " +
                     std::to_string(static_cast<int>(number)) + " (" +
-                    fault_text(number) + "): " + std::string(text);
-  if (!operation.empty()) msg += "; operation: " + std::string(operation);
-  if (!file.empty()) msg += "; file: " + std::string(file);
+                    fault_text(number) + "): " + screen::strip_controls(text);
+  if (!operation.empty()) msg += "; operation: " + screen::strip_controls(operation);
+  if (!file.empty()) msg += "; file: " + screen::strip_controls(file);
   msg += "\n";
   std::fputs(msg.c_str(), stderr);
   std::fflush(stderr);

@@ -27,10 +27,13 @@ enum class Fault : int {
   keyboard_end = 12,    // the keyboard gave no more lines
 };
 
+// Called first in main, before any file is opened: names the program and
+// puts /dev/null in place of a closed standard input, output or error.
 void set_program_name(std::string_view name);
 std::string_view program_name();
 
-// Writes the report and ends the program with status 1.
+// Writes the report and ends the program with status 1. Text, operation and
+// file lose their control bytes, as outside text on the screen does.
 [[noreturn]] void fatal(Fault number, std::string_view text,
                         std::string_view operation = {},
                         std::string_view file = {});

@@ -101,6 +101,13 @@ std::string read_fixture(const std::string& fixture) {
 RunResult run_program(const std::string& program, const WorkDir& dir,
                       std::string_view input, const std::vector<std::string>& args,
                       int timeout_s) {
+  std::vector<std::string> argv = {program_path(program).string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return run_command(argv, dir, Launch{input, {}, timeout_s});
+}
+
+RunResult run_command(const std::vector<std::string>& argv, const WorkDir& dir,
+                      const Launch& launch) {
   RunResult r;
   // The redirections live beside the working directory, not in it.
   fs::path in_path = dir.path().string() + ".stdin";
@@ -108,11 +115,15 @@ RunResult run_program(const std::string& program, const WorkDir& dir,
   fs::path err_path = dir.path().string() + ".stderr";
   {
     std::ofstream f(in_path, std::ios::binary);
-    f.write(input.data(), static_cast<std::streamsize>(input.size()));
+    f.write(launch.input.data(), static_cast<std::streamsize>(launch.input.size()));
   }
-  std::string exe = program_path(program).string();
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
+    // A group of its own, so that a run past its time goes with its children.
+    setpgid(0, 0);
     if (chdir(dir.path().c_str()) != 0) _exit(126);
     int in = open(in_path.c_str(), O_RDONLY);
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -123,22 +134,19 @@ RunResult run_program(const std::string& program, const WorkDir& dir,
     close(in);
     close(out);
     close(err);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(exe.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(exe.c_str(), argv.data());
+    for (int fd : launch.closed) close(fd);
+    execv(args[0], args.data());
     _exit(127);
   }
   int status = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(launch.timeout_s);
   for (;;) {
     pid_t w = waitpid(pid, &status, WNOHANG);
     if (w == pid) break;
     if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
+      kill(-pid, SIGKILL);
       waitpid(pid, &status, 0);
-      ADD_FAILURE() << program << " did not end within " << timeout_s << " s";
+      ADD_FAILURE() << argv[0] << " did not end within " << launch.timeout_s << " s";
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -47,6 +47,19 @@ RunResult run_program(const std::string& program, const WorkDir& dir,
                       const std::vector<std::string>& args = {},
                       int timeout_s = 30);
 
+// How run_command starts the command.
+struct Launch {
+  std::string_view input;          // standard input
+  std::vector<int> closed;         // standard streams (0, 1, 2) closed at start
+  int timeout_s = 30;              // then the command and its children are killed
+};
+
+// Runs the command (argv[0] a path, e.g. a wrapper such as strace in front of
+// a program) in the directory as run_program runs a program; what a closed
+// stream would have received is empty in the result.
+RunResult run_command(const std::vector<std::string>& argv, const WorkDir& dir,
+                      const Launch& launch = {});
+
 // Path of a built program and the contents of a fixture file.
 std::filesystem::path program_path(const std::string& program);
 std::string read_fixture(const std::string& fixture);

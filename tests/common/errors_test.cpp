@@ -1,0 +1,40 @@
+// The start of a program and its fatal report.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "errors.hpp"
+
+namespace {
+
+// A typed name or a word read from a file reaches the report without its
+// control bytes: an escape sequence would otherwise drive the terminal.
+TEST(FatalDeathTest, ReportDropsControlBytesOfOutsideText) {
+  suite::set_program_name("KONCRT");
+  EXPECT_EXIT(suite::fatal(suite::Fault::bad_input, "the name \"A\x1b[2JB\" is refused",
+                           "name\x07 dialogue", "A\x1b[2JB\r.WPG"),
+              ::testing::ExitedWithCode(1),
+              "KONCRT: fatal error 11 \\(invalid input\\): the name \"A\\[2JB\" is refused; "
+              "operation: name dialogue; file: A\\[2JB\\.WPG\n");
+}
+
+// A program started with a standard stream closed would hand its descriptor
+// to the first file it opens; naming the program fills it with /dev/null.
+TEST(StartDeathTest, ClosedStandardStreamsAreFilledBeforeAnyFileIsOpened) {
+  for (int closed : {0, 1, 2}) {
+    SCOPED_TRACE(closed);
+    EXPECT_EXIT(
+        {
+          ::close(closed);
+          suite::set_program_name("SKELDA8");
+          const int file = ::open("/dev/zero", O_RDONLY);
+          std::_Exit(file > 2 && ::fcntl(closed, F_GETFD) != -1 ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "figure_test_support.hpp"
 #include "legend_shift.hpp"
 #include "presko.hpp"
+#include "scoped_env.hpp"
 #include "virtual_screen.hpp"
 
 namespace suite::figures {
@@ -99,27 +100,7 @@ TEST(LegendShift, NumbersThatAreNotWholeAreFatal) {
 
 // ----------------------------------------------------------- PRESKO
 
-// Sets an environment variable, or unsets it when there is no value, for
-// the life of the object. The tests choose the command interpreter
-// themselves: one named by the environment of the test run must not start.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    set(value);
-  }
-  ~ScopedEnv() { set(old_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  void set(const std::optional<std::string>& value) {
-    if (value) ::setenv(name_, value->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using suite::testing::ScopedEnv;
 
 // A directory on PATH holding a PRESKO.EXE that records its arguments in
 // the working directory after a pause; no command interpreter.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "program_test.hpp"
+#include "scoped_env.hpp"
 
 namespace {
 
@@ -157,27 +158,7 @@ const std::string FULL_ANSWERS = "PLOT\nY\nTest\n\n\n\nN\n";
 
 // --------------------------------------------------------- PRESKO stub
 
-// Sets an environment variable, or unsets it when there is no value, for
-// the life of the object. The tests choose the command interpreter
-// themselves: one named by the environment of the test run must not start.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    set(value);
-  }
-  ~ScopedEnv() { set(old_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  void set(const std::optional<std::string>& value) {
-    if (value) ::setenv(name_, value->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using suite::testing::ScopedEnv;
 
 // A directory on PATH holding a PRESKO.EXE that appends its arguments to
 // PRESKO.LOG in the working directory and shows one line; no command

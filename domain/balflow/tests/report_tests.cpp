@@ -126,18 +126,39 @@ const std::string NOT_CONNECTED =
     "\r\n\r\nPoints of the open boundary and flow points are not"
     "\r\nconnected by the basin boundary around both sides.";
 
+// A failed walk in an unattended run: the console text, and in OPIS.AUX
+// the two knots and the marks of the walk.
+struct WalkReportCase {
+  const char* name;
+  Rows basin;
+  std::string rest;
+  std::string out;
+  Rows records;  // the two knots
+  Rows marks;
+};
+
+void expect_walk_report(const WalkReportCase& c) {
+  SCOPED_TRACE(c.name);
+  WorkDir dir;
+  dir.put("REST.AUX", c.rest);
+  dir.put("ADJUST.AUX", adjust(c.basin));
+  const Outcome r = run_balflow(dir, {"1"});
+  EXPECT_EQ(r.result.status, 0) << r.result.err;
+  EXPECT_EQ(r.result.err, "");
+  EXPECT_EQ(r.result.out, c.out);
+  EXPECT_EQ(dir.get("OPIS.AUX"),
+            crlf(Rows{" The following two open boundary points should be",
+                      " connected to the coastal boundary points.", ""} +
+                 c.records + Rows{"", "", " And look at the unsuccessful try!", ""} +
+                 c.marks));
+  EXPECT_EQ(r.names, (Rows{"ADJUST.AUX", "OPIS.AUX", "REST.AUX"}));
+}
+
 // A gap in the upper coast at (2,6) stops the walk at (2,5). From the end
 // of the last part the second record holds part 1's start knot as read;
 // from a middle part the start knot of the part after it.
 TEST(WalkReport, TheCoastDoesNotConnect) {
-  struct Case {
-    const char* name;
-    Rows basin;
-    std::string rest;
-    std::string out;
-    Rows records;  // the two knots
-    Rows marks;
-  };
+  using Case = WalkReportCase;
   const Case cases[] = {
       // BOTTOM: part 2, reversed at (9,7), is walked from (9,4).
       {"from_the_last_part", with_knot(BOTTOM, 2, 6, '0'), BOTTOM_REST,
@@ -154,35 +175,14 @@ TEST(WalkReport, TheCoastDoesNotConnect) {
         "000000000000", "000000000000", "000000000000", "000000000000",
         "000000000000", "000000000000"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    WorkDir dir;
-    dir.put("REST.AUX", c.rest);
-    dir.put("ADJUST.AUX", adjust(c.basin));
-    const Outcome r = run_balflow(dir, {"1"});
-    EXPECT_EQ(r.result.status, 0) << r.result.err;
-    EXPECT_EQ(r.result.out, c.out);
-    EXPECT_EQ(dir.get("OPIS.AUX"),
-              crlf(Rows{" The following two open boundary points should be",
-                        " connected to the coastal boundary points.", ""} +
-                   c.records + Rows{"", "", " And look at the unsuccessful try!", ""} +
-                   c.marks));
-    EXPECT_EQ(r.names, (Rows{"ADJUST.AUX", "OPIS.AUX", "REST.AUX"}));
-  }
+  for (const Case& c : cases) expect_walk_report(c);
 }
 
 // The chain goes on only to a part not yet laid, but for its last step:
 // a walk that leads back to a part already laid is a failed walk, and the
 // report shows the walk and the knot it started from.
 TEST(WalkReport, TheCoastLeadsBackToAPartAlreadyLaid) {
-  struct Case {
-    const char* name;
-    Rows basin;
-    std::string rest;
-    std::string out;
-    Rows records;  // the two knots
-    Rows marks;
-  };
+  using Case = WalkReportCase;
   const std::string TRYING = "\r\n\r\nTrying to connect boundary points";
   const Case cases[] = {
       // A coast two knots thick on the right. 10 and -6 are corrected by
@@ -219,22 +219,7 @@ TEST(WalkReport, TheCoastLeadsBackToAPartAlreadyLaid) {
         "020000000020", "020000000020", "020000000020", "020000000020",
         "022100001220", "000000000000"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    WorkDir dir;
-    dir.put("REST.AUX", c.rest);
-    dir.put("ADJUST.AUX", adjust(c.basin));
-    const Outcome r = run_balflow(dir, {"1"});
-    EXPECT_EQ(r.result.status, 0) << r.result.err;
-    EXPECT_EQ(r.result.err, "");
-    EXPECT_EQ(r.result.out, c.out);
-    EXPECT_EQ(dir.get("OPIS.AUX"),
-              crlf(Rows{" The following two open boundary points should be",
-                        " connected to the coastal boundary points.", ""} +
-                   c.records + Rows{"", "", " And look at the unsuccessful try!", ""} +
-                   c.marks));
-    EXPECT_EQ(r.names, (Rows{"ADJUST.AUX", "OPIS.AUX", "REST.AUX"}));
-  }
+  for (const Case& c : cases) expect_walk_report(c);
 }
 
 // OPIS.AUX left from an earlier run: its creation is fatal, the old file

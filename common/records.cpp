@@ -182,7 +182,7 @@ struct TextHash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-const Layout& layout_of(std::string_view text) {
+const Layout& parsed_layout(std::string_view text) {
   static std::unordered_map<std::string, std::unique_ptr<Layout>, TextHash, std::equal_to<>>
       cache;
   auto it = cache.find(text);
@@ -191,6 +191,23 @@ const Layout& layout_of(std::string_view text) {
   const Layout& ref = *L;
   cache.emplace(std::string(text), std::move(L));
   return ref;
+}
+
+// A layout is mostly a literal of the program, met again at the same
+// address, so a few recent ones are kept by address in front of the table;
+// a hit is still compared letter for letter.
+const Layout& layout_of(std::string_view text) {
+  struct Recent {
+    std::string text;
+    const Layout* layout = nullptr;
+  };
+  static std::array<Recent, 16> recent;
+  Recent& r = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 3) % recent.size()];
+  if (r.layout != nullptr && std::string_view(r.text) == text) return *r.layout;
+  const Layout& L = parsed_layout(text);
+  r.text.assign(text);
+  r.layout = &L;
+  return L;
 }
 
 // ------------------------------------------------------- number output
@@ -554,6 +571,193 @@ std::string format_text(std::string_view text, int w) {
 
 namespace {
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// A real field read character by character, its blanks passed over: an
+// optional sign, digits with at most one point, then an optional exponent
+// (E or D and an optionally signed integer, or a sign and an integer).
+struct RealField {
+  bool neg = false;
+  bool point = false;
+  std::size_t frac = 0;      // digits after the point
+  long exp10 = 0;            // the exponent written, 0 without one
+  std::size_t sig = 0;       // digits from the first that is not 0 on
+  std::uint64_t digits = 0;  // those digits as an integer, while sig <= 19
+};
+
+enum class Scan { blank, number, malformed };
+
+Scan scan_real(std::string_view field, RealField& r) {
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  // The next character that is not a blank, -1 at the end of the field.
+  auto look = [&]() -> int {
+    while (p != end && is_blank(*p)) ++p;
+    return p == end ? -1 : static_cast<unsigned char>(*p);
+  };
+  int c = look();
+  if (c < 0) return Scan::blank;
+  if (c == '+' || c == '-') {
+    r.neg = c == '-';
+    ++p;
+    c = look();
+  }
+  bool any = false;
+  for (;; ++p, c = look()) {
+    if (c >= '0' && c <= '9') {
+      any = true;
+      if (r.point) ++r.frac;
+      if (c != '0' || r.sig != 0) {
+        if (r.sig < 19) r.digits = r.digits * 10 + static_cast<unsigned>(c - '0');
+        ++r.sig;
+      }
+    } else if (c == '.' && !r.point) {
+      r.point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any) return Scan::malformed;
+  if (c < 0) return Scan::number;
+  if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+    ++p;
+    c = look();
+  } else if (c != '+' && c != '-') {
+    return Scan::malformed;
+  }
+  bool eneg = false;
+  if (c == '+' || c == '-') {
+    eneg = c == '-';
+    ++p;
+    c = look();
+  }
+  int n = 0;
+  long e = 0;
+  for (; c >= 0; ++p, c = look()) {
+    if (c < '0' || c > '9' || ++n > 6) return Scan::malformed;
+    e = e * 10 + (c - '0');
+  }
+  if (n == 0) return Scan::malformed;
+  r.exp10 = eneg ? -e : e;
+  return Scan::number;
+}
+
+// 10^k as floats, exact for k <= 10 (5^10 < 2^24).
+constexpr float float_powers_of_10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// The value of a well-formed field through std::from_chars, for what the
+// short computation in parse_real_field does not cover: the significant
+// digits handed over as text with the exponent of their last digit.
+ReadStatus real_from_chars(std::string_view field, const RealField& r, long q,
+                           float& out) {
+  // Sign, digits, 'e' and the exponent; on the stack unless the field is
+  // very wide.
+  char small[64];
+  std::string large;
+  const std::size_t need = r.sig + 24;
+  if (need > sizeof small) large.resize(need);
+  char* const text = need > sizeof small ? large.data() : small;
+  char* t = text;
+  if (r.neg) *t++ = '-';
+  // The significant digits again: the sign and the zeros before them and
+  // the blanks and the point among them are passed over.
+  std::size_t copied = 0;
+  for (const char c : field) {
+    if (copied == r.sig) break;
+    if (c >= '1' && c <= '9') {
+      *t++ = c;
+      ++copied;
+    } else if (c == '0' && copied != 0) {
+      *t++ = c;
+      ++copied;
+    }
+  }
+  *t++ = 'e';
+  t = std::to_chars(t, text + need, q).ptr;
+  float v = 0.0f;
+  const auto res = std::from_chars(text, t, v);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Too small rounds to zero; too large cannot be held. The value lies
+    // below 10^(sig + q).
+    const bool tiny = static_cast<long long>(r.sig) + q <= 0;
+    if (!tiny) return ReadStatus::malformed;
+    v = r.neg ? -0.0f : 0.0f;
+  } else if (res.ec != std::errc()) {
+    return ReadStatus::malformed;
+  }
+  out = v;
+  return ReadStatus::ok;
+}
+
+}  // namespace
+
+ReadStatus parse_integer_field(std::string_view field, std::int32_t& out) {
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  while (p != end && is_blank(*p)) ++p;
+  if (p == end) {
+    out = 0;
+    return ReadStatus::ok;
+  }
+  const bool neg = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  std::int64_t v = 0;
+  bool any = false;
+  for (; p != end; ++p) {
+    const char c = *p;
+    if (is_blank(c)) continue;
+    if (c < '0' || c > '9') return ReadStatus::malformed;
+    v = v * 10 + (c - '0');
+    if (v > 2147483648LL) return ReadStatus::malformed;
+    any = true;
+  }
+  if (!any) return ReadStatus::malformed;
+  if (neg) v = -v;
+  if (v > 2147483647LL) return ReadStatus::malformed;
+  out = static_cast<std::int32_t>(v);
+  return ReadStatus::ok;
+}
+
+// The value is digits x 10^q, q the exponent written less the decimals. For
+// digits below 2^24 and |q| <= 10 both factors are exact floats, so one float
+// multiplication or division gives the correctly rounded value, as
+// std::from_chars does; every other value goes through std::from_chars.
+ReadStatus parse_real_field(std::string_view field, int d, float& out) {
+  RealField r;
+  const Scan scan = scan_real(field, r);
+  if (scan == Scan::blank) {
+    out = 0.0f;
+    return ReadStatus::ok;
+  }
+  if (scan == Scan::malformed) return ReadStatus::malformed;
+  // Without a point the last d digits are decimals.
+  long q = r.exp10 - (r.point ? static_cast<long>(r.frac) : static_cast<long>(d));
+  if (r.sig == 0) {
+    out = r.neg ? -0.0f : 0.0f;
+    return ReadStatus::ok;
+  }
+  if (r.sig <= 19) {
+    std::uint64_t m = r.digits;
+    long k = q;
+    if (m > (1u << 24) || k < -10)
+      while (m % 10 == 0) {  // trailing zeros of the digits into the exponent
+        m /= 10;
+        ++k;
+      }
+    if (m <= (1u << 24) && k >= -10 && k <= 10) {
+      const float f = static_cast<float>(m);
+      const float v = k < 0 ? f / float_powers_of_10[static_cast<std::size_t>(-k)]
+                          : f * float_powers_of_10[static_cast<std::size_t>(k)];
+      out = r.neg ? -v : v;
+      return ReadStatus::ok;
+    }
+  }
+  return real_from_chars(field, r, q, out);
+}
+
+namespace {
+
 std::string strip_blanks(std::string_view field) {
   std::string s;
   for (char c : field)
@@ -570,7 +774,9 @@ bool all_digits(std::string_view s) {
 
 }  // namespace
 
-ReadStatus parse_integer_field(std::string_view field, std::int32_t& out) {
+namespace detail {
+
+ReadStatus parse_integer_field_plain(std::string_view field, std::int32_t& out) {
   std::string s = strip_blanks(field);
   if (s.empty()) {
     out = 0;
@@ -589,7 +795,7 @@ ReadStatus parse_integer_field(std::string_view field, std::int32_t& out) {
   return ReadStatus::ok;
 }
 
-ReadStatus parse_real_field(std::string_view field, int d, float& out) {
+ReadStatus parse_real_field_plain(std::string_view field, int d, float& out) {
   std::string s = strip_blanks(field);
   if (s.empty()) {
     out = 0.0f;
@@ -648,6 +854,8 @@ ReadStatus parse_real_field(std::string_view field, int d, float& out) {
   out = v;
   return ReadStatus::ok;
 }
+
+}  // namespace detail
 
 // ------------------------------------------------------------- writing
 
@@ -769,87 +977,148 @@ std::string format_record(std::string_view layout, std::initializer_list<Value> 
 
 // ------------------------------------------------------------- reading
 
+namespace {
+
+// The record being read, in one buffer shared by the reads as RecordBuffer
+// does for the writes.
+class ReadBuffer {
+ public:
+  ReadBuffer() {
+    if (shared_busy_) {
+      text_ = &own_;
+    } else {
+      shared_busy_ = true;
+      text_ = &shared_;
+    }
+  }
+  ~ReadBuffer() {
+    if (text_ == &shared_) shared_busy_ = false;
+  }
+  ReadBuffer(const ReadBuffer&) = delete;
+  ReadBuffer& operator=(const ReadBuffer&) = delete;
+  std::string& text() { return *text_; }
+
+ private:
+  static thread_local std::string shared_;
+  static thread_local bool shared_busy_;
+  std::string own_;
+  std::string* text_;
+};
+
+thread_local std::string ReadBuffer::shared_;
+thread_local bool ReadBuffer::shared_busy_ = false;
+
+// The record and the column reached in it. A field is the next w characters;
+// those beyond the end of a short record read as blanks.
+struct Columns {
+  std::string_view rec;
+  std::size_t pos = 0;
+
+  void skip(std::size_t w) { pos += std::min(w, rec.size() - pos); }
+
+  // A numeric field without the blanks a short record supplies (they are
+  // ignored anyway); a comma ends it early and is passed over.
+  std::string_view numeric(std::size_t w) {
+    const std::size_t end = pos + std::min(w, rec.size() - pos);
+    const std::size_t start = pos;
+    for (; pos < end; ++pos)
+      if (rec[pos] == ',') return rec.substr(start, pos++ - start);
+    return rec.substr(start, end - start);
+  }
+
+  // A text field of w characters into a target of fixed length: its
+  // rightmost characters when w is at least that length, else the w
+  // characters and blanks.
+  void text(std::size_t w, std::string& dst) {
+    const std::size_t len = dst.size();
+    const std::size_t have = std::min(w, rec.size() - pos);
+    const std::size_t from = w >= len ? w - len : 0;  // first column taken
+    for (std::size_t k = 0; k < len; ++k) {
+      const std::size_t col = from + k;
+      dst[k] = col < have ? rec[pos + col] : ' ';
+    }
+    pos += have;
+  }
+};
+
+// Stores one numeric field into its target; false when it is malformed or
+// does not fit the target.
+bool store_number(const Item& it, std::string_view field, const Target& target,
+                  std::string_view layout_text) {
+  const auto& t = target.get();
+  if (it.kind == Kind::I) {
+    std::int32_t v = 0;
+    if (parse_integer_field(field, v) != ReadStatus::ok) return false;
+    if (auto p = std::get_if<std::int32_t*>(&t)) {
+      **p = v;
+    } else if (auto q = std::get_if<std::int16_t*>(&t)) {
+      if (v < -32768 || v > 32767) return false;
+      **q = static_cast<std::int16_t>(v);
+    } else if (auto b = std::get_if<std::int8_t*>(&t)) {
+      if (v < -128 || v > 127) return false;
+      **b = static_cast<std::int8_t>(v);
+    } else {
+      bad_layout(layout_text, "I item given a target that is not an integer");
+    }
+    return true;
+  }
+  float v = 0.0f;
+  if (parse_real_field(field, it.d, v) != ReadStatus::ok) return false;
+  auto p = std::get_if<float*>(&t);
+  if (!p) bad_layout(layout_text, "F or E item given a target that is not a real");
+  **p = v;
+  return true;
+}
+
+}  // namespace
+
 ReadStatus read(RecordSource& source, std::string_view layout_text,
                 std::span<const Target> targets) {
   const Layout& L = layout_of(layout_text);
-  std::string rec;
+  ReadBuffer buffer;
+  std::string& rec = buffer.text();
   if (!source.get_record(rec)) return ReadStatus::end_of_file;
   if (targets.empty()) return ReadStatus::ok;
   if (!L.has_data) bad_layout(layout_text, "targets given to a layout without data items");
-  std::size_t pos = 0;
+  Columns cols{rec};
   std::size_t ti = 0;
-  // The next w characters of the record; a short record supplies blanks.
-  auto take = [&](int w, bool comma_ends) {
-    std::string f;
-    for (int k = 0; k < w; ++k) {
-      if (pos >= rec.size()) {
-        f += ' ';
-        continue;
-      }
-      char c = rec[pos++];
-      if (comma_ends && c == ',') break;
-      f += c;
-    }
-    return f;
-  };
   for (;;) {
     for (const Item& it : L.items) {
       switch (it.kind) {
         case Kind::literal:
-          take(static_cast<int>(it.text.size()), false);
+          cols.skip(it.text.size());
           break;
         case Kind::blanks:
-          take(it.w, false);
+          cols.skip(static_cast<std::size_t>(it.w));
           break;
         case Kind::slash:
           if (!source.get_record(rec)) return ReadStatus::end_of_file;
-          pos = 0;
+          cols = Columns{rec};
           break;
         case Kind::dollar:
+          break;
+        case Kind::A:
+          for (int r = 0; r < it.repeat; ++r) {
+            if (ti == targets.size()) return ReadStatus::ok;
+            const auto& t = targets[ti++].get();
+            if (!std::holds_alternative<std::string*>(t))
+              bad_layout(layout_text, "A item given a target that is not a text");
+            std::string& dst = *std::get<std::string*>(t);
+            cols.text(it.w < 0 ? dst.size() : static_cast<std::size_t>(it.w), dst);
+          }
           break;
         default:
           for (int r = 0; r < it.repeat; ++r) {
             if (ti == targets.size()) return ReadStatus::ok;
-            const auto& t = targets[ti++].get();
-            if (it.kind == Kind::A) {
-              if (!std::holds_alternative<std::string*>(t))
-                bad_layout(layout_text, "A item given a target that is not a text");
-              std::string& dst = *std::get<std::string*>(t);
-              std::size_t len = dst.size();
-              int w = it.w < 0 ? static_cast<int>(len) : it.w;
-              std::string f = take(w, false);
-              if (f.size() >= len) dst = f.substr(f.size() - len);
-              else dst = f + std::string(len - f.size(), ' ');
-              continue;
-            }
-            std::string f = take(it.w, true);
-            if (it.kind == Kind::I) {
-              std::int32_t v = 0;
-              if (parse_integer_field(f, v) != ReadStatus::ok) return ReadStatus::malformed;
-              if (auto p = std::get_if<std::int32_t*>(&t)) {
-                **p = v;
-              } else if (auto q = std::get_if<std::int16_t*>(&t)) {
-                if (v < -32768 || v > 32767) return ReadStatus::malformed;
-                **q = static_cast<std::int16_t>(v);
-              } else if (auto b = std::get_if<std::int8_t*>(&t)) {
-                if (v < -128 || v > 127) return ReadStatus::malformed;
-                **b = static_cast<std::int8_t>(v);
-              } else {
-                bad_layout(layout_text, "I item given a target that is not an integer");
-              }
-            } else {
-              float v = 0.0f;
-              if (parse_real_field(f, it.d, v) != ReadStatus::ok) return ReadStatus::malformed;
-              auto p = std::get_if<float*>(&t);
-              if (!p) bad_layout(layout_text, "F or E item given a target that is not a real");
-              **p = v;
-            }
+            const std::string_view field = cols.numeric(static_cast<std::size_t>(it.w));
+            if (!store_number(it, field, targets[ti++], layout_text))
+              return ReadStatus::malformed;
           }
       }
     }
     if (ti == targets.size()) return ReadStatus::ok;
     if (!source.get_record(rec)) return ReadStatus::end_of_file;
-    pos = 0;
+    cols = Columns{rec};
   }
 }
 

@@ -157,6 +157,14 @@ std::string format_exponent_exact(float v, int w, int d);
 ReadStatus parse_integer_field(std::string_view field, std::int32_t& out);
 ReadStatus parse_real_field(std::string_view field, int d, float& out);
 
+namespace detail {
+// The plain reading of a field, exposed for the tests that hold the two to
+// the same result: the field copied without its blanks, checked as a whole,
+// and a real's digits handed to std::from_chars as text.
+ReadStatus parse_integer_field_plain(std::string_view field, std::int32_t& out);
+ReadStatus parse_real_field_plain(std::string_view field, int d, float& out);
+}  // namespace detail
+
 // Formats one record into a text variable (the first record of the write).
 std::string format_record(std::string_view layout,
                           std::initializer_list<Value> values);

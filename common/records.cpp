@@ -418,6 +418,16 @@ std::string format_exponent_exact(float v, int w, int d) {
 
 namespace {
 
+// "00" "01" ... "99", two digits at a time.
+constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> t{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char>('0' + i / 10);
+    t[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
 // The digits shown after rounding |v| to k significant digits, half away
 // from zero, at most 7 (see round_digits): eight digits in text, the first
 // not 0, those after the last kept 0; false when the rounded value is zero.
@@ -435,10 +445,12 @@ bool round_leading(Leading lead, int k, char (&text)[8], int& p) {
     r = ten_to_7;
     ++p;
   }
-  for (int i = 7; i >= 0; --i) {
-    text[i] = static_cast<char>('0' + r % 10);
-    r /= 10;
-  }
+  const std::uint32_t high = r / 10000;
+  const std::uint32_t low = r % 10000;
+  std::memcpy(text + 0, &digit_pairs[2 * (high / 100)], 2);
+  std::memcpy(text + 2, &digit_pairs[2 * (high % 100)], 2);
+  std::memcpy(text + 4, &digit_pairs[2 * (low / 100)], 2);
+  std::memcpy(text + 6, &digit_pairs[2 * (low % 100)], 2);
   return true;
 }
 
@@ -459,11 +471,12 @@ void put_integer(std::string& out, std::int64_t v, int w) {
   put_fitted(out, std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), w);
 }
 
-// Makes room for n more characters and points at the first of them.
-char* extend(std::string& out, std::size_t n) {
+// Appends w blanks and points at the first of the last len of them, where
+// a number's text of len characters goes.
+char* extend(std::string& out, int w, long long len) {
   const std::size_t at = out.size();
-  out.resize(at + n);
-  return out.data() + at;
+  out.append(static_cast<std::size_t>(w), ' ');
+  return out.data() + at + (w - len);
 }
 
 void put_fixed(std::string& out, float v, int w, int d) {
@@ -486,13 +499,17 @@ void put_fixed(std::string& out, float v, int w, int d) {
     out.append(static_cast<std::size_t>(w), '*');
     return;
   }
-  char* q = extend(out, static_cast<std::size_t>(w));
-  q = std::fill_n(q, w - len, ' ');
+  char* q = extend(out, w, len);
   if (minus) *q++ = '-';
-  // Significant digit i stands at position i; those past the eighth are 0.
+  // Significant digit i stands at position i; those before the first and
+  // past the eighth are 0.
   auto put_digits = [&](int from, int count) {
-    for (int i = from; i < from + count; ++i)
-      *q++ = nonzero && i >= 0 && i < 8 ? digit[i] : '0';
+    const int end = from + count;
+    int i = from;
+    for (const int stop = std::min(end, 0); i < stop; ++i) *q++ = '0';
+    if (nonzero)
+      for (const int stop = std::min(end, 8); i < stop; ++i) *q++ = digit[i];
+    for (; i < end; ++i) *q++ = '0';
   };
   put_digits(0, before);
   if (zero_before) *q++ = '0';
@@ -516,11 +533,13 @@ void put_exponent(std::string& out, float v, int w, int d) {
     out.append(static_cast<std::size_t>(w), '*');
     return;
   }
-  char* q = extend(out, static_cast<std::size_t>(w));
-  q = std::fill_n(q, w - len, ' ');
+  char* q = extend(out, w, len);
   if (minus) *q++ = '-';
   *q++ = '.';
-  for (int i = 0; i < d; ++i) *q++ = nonzero && i < 8 ? digit[i] : '0';
+  int i = 0;
+  if (nonzero)
+    for (const int stop = std::min(d, 8); i < stop; ++i) *q++ = digit[i];
+  for (; i < d; ++i) *q++ = '0';
   *q++ = 'E';
   *q++ = p < 0 ? '-' : '+';
   *q++ = static_cast<char>('0' + ap / 10);

@@ -609,52 +609,45 @@ enum class Scan { blank, number, malformed };
 Scan scan_real(std::string_view field, RealField& r) {
   const char* p = field.data();
   const char* const end = p + field.size();
-  // The next character that is not a blank, -1 at the end of the field.
-  auto look = [&]() -> int {
-    while (p != end && is_blank(*p)) ++p;
-    return p == end ? -1 : static_cast<unsigned char>(*p);
-  };
-  int c = look();
-  if (c < 0) return Scan::blank;
-  if (c == '+' || c == '-') {
-    r.neg = c == '-';
-    ++p;
-    c = look();
-  }
+  while (p != end && is_blank(*p)) ++p;
+  if (p == end) return Scan::blank;
+  if (*p == '+' || *p == '-') r.neg = *p++ == '-';
   bool any = false;
-  for (;; ++p, c = look()) {
-    if (c >= '0' && c <= '9') {
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit < 10) {
       any = true;
-      if (r.point) ++r.frac;
-      if (c != '0' || r.sig != 0) {
-        if (r.sig < 19) r.digits = r.digits * 10 + static_cast<unsigned>(c - '0');
+      r.frac += r.point;
+      if (digit != 0 || r.sig != 0) {
+        if (r.sig < 19) r.digits = r.digits * 10 + digit;
         ++r.sig;
       }
-    } else if (c == '.' && !r.point) {
+    } else if (*p == '.' && !r.point) {
       r.point = true;
-    } else {
+    } else if (!is_blank(*p)) {
       break;
     }
   }
   if (!any) return Scan::malformed;
-  if (c < 0) return Scan::number;
-  if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+  if (p == end) return Scan::number;
+  if (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd') {
     ++p;
-    c = look();
-  } else if (c != '+' && c != '-') {
+    while (p != end && is_blank(*p)) ++p;
+  } else if (*p != '+' && *p != '-') {
     return Scan::malformed;
   }
   bool eneg = false;
-  if (c == '+' || c == '-') {
-    eneg = c == '-';
-    ++p;
-    c = look();
-  }
+  if (p != end && (*p == '+' || *p == '-')) eneg = *p++ == '-';
   int n = 0;
   long e = 0;
-  for (; c >= 0; ++p, c = look()) {
-    if (c < '0' || c > '9' || ++n > 6) return Scan::malformed;
-    e = e * 10 + (c - '0');
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit < 10) {
+      if (++n > 6) return Scan::malformed;
+      e = e * 10 + static_cast<long>(digit);
+    } else if (!is_blank(*p)) {
+      return Scan::malformed;
+    }
   }
   if (n == 0) return Scan::malformed;
   r.exp10 = eneg ? -e : e;

@@ -732,7 +732,7 @@ ReadStatus parse_integer_field(std::string_view field, std::int32_t& out) {
 }
 
 // The value is digits x 10^q, q the exponent written less the decimals. For
-// digits below 2^24 and |q| <= 10 both factors are exact floats, so one float
+// digits up to 2^24 and |q| <= 10 both factors are exact floats, so one float
 // multiplication or division gives the correctly rounded value, as
 // std::from_chars does; every other value goes through std::from_chars.
 ReadStatus parse_real_field(std::string_view field, int d, float& out) {
@@ -873,37 +873,42 @@ ReadStatus parse_real_field_plain(std::string_view field, int d, float& out) {
 
 namespace {
 
-// The record being written. Writes share one buffer that keeps its size, so
-// once it has grown to the longest record a write allocates nothing; a
-// write started while one is under way (from inside a sink) gets its own.
+// A record's text kept between the writes, or between the reads.
+struct SharedRecord {
+  std::string text;
+  bool busy = false;
+};
+thread_local SharedRecord written_record;
+thread_local SharedRecord read_record;
+
+// The record being written or read. Writes share one buffer that keeps its
+// size, and reads another, so once it has grown to the longest record a
+// write or a read allocates nothing; one started while another is under way
+// (from inside a sink or a source) gets its own.
 class RecordBuffer {
  public:
-  RecordBuffer() {
-    if (shared_busy_) {
+  explicit RecordBuffer(SharedRecord& shared) : shared_(shared) {
+    if (shared_.busy) {
       text_ = &own_;
     } else {
-      shared_busy_ = true;
-      text_ = &shared_;
-      if (shared_.capacity() < 256) shared_.reserve(256);
+      shared_.busy = true;
+      text_ = &shared_.text;
+      if (shared_.text.capacity() < 256) shared_.text.reserve(256);
     }
     text_->clear();
   }
   ~RecordBuffer() {
-    if (text_ == &shared_) shared_busy_ = false;
+    if (text_ == &shared_.text) shared_.busy = false;
   }
   RecordBuffer(const RecordBuffer&) = delete;
   RecordBuffer& operator=(const RecordBuffer&) = delete;
   std::string& text() { return *text_; }
 
  private:
-  static thread_local std::string shared_;
-  static thread_local bool shared_busy_;
+  SharedRecord& shared_;
   std::string own_;
   std::string* text_;
 };
-
-thread_local std::string RecordBuffer::shared_;
-thread_local bool RecordBuffer::shared_busy_ = false;
 
 // Appends one value with its data item.
 void put_value(std::string& rec, const Item& it, const Value& value,
@@ -939,7 +944,7 @@ void write(RecordSink& sink, std::string_view layout_text,
   const Layout& L = layout_of(layout_text);
   if (!values.empty() && !L.has_data)
     bad_layout(layout_text, "values given to a layout without data items");
-  RecordBuffer buffer;
+  RecordBuffer buffer(written_record);
   std::string& rec = buffer.text();
   std::size_t vi = 0;
   bool last_dollar = false;
@@ -990,35 +995,6 @@ std::string format_record(std::string_view layout, std::initializer_list<Value> 
 // ------------------------------------------------------------- reading
 
 namespace {
-
-// The record being read, in one buffer shared by the reads as RecordBuffer
-// does for the writes.
-class ReadBuffer {
- public:
-  ReadBuffer() {
-    if (shared_busy_) {
-      text_ = &own_;
-    } else {
-      shared_busy_ = true;
-      text_ = &shared_;
-    }
-  }
-  ~ReadBuffer() {
-    if (text_ == &shared_) shared_busy_ = false;
-  }
-  ReadBuffer(const ReadBuffer&) = delete;
-  ReadBuffer& operator=(const ReadBuffer&) = delete;
-  std::string& text() { return *text_; }
-
- private:
-  static thread_local std::string shared_;
-  static thread_local bool shared_busy_;
-  std::string own_;
-  std::string* text_;
-};
-
-thread_local std::string ReadBuffer::shared_;
-thread_local bool ReadBuffer::shared_busy_ = false;
 
 // The record and the column reached in it. A field is the next w characters;
 // those beyond the end of a short record read as blanks.
@@ -1087,7 +1063,7 @@ bool store_number(const Item& it, std::string_view field, const Target& target,
 ReadStatus read(RecordSource& source, std::string_view layout_text,
                 std::span<const Target> targets) {
   const Layout& L = layout_of(layout_text);
-  ReadBuffer buffer;
+  RecordBuffer buffer(read_record);
   std::string& rec = buffer.text();
   if (!source.get_record(rec)) return ReadStatus::end_of_file;
   if (targets.empty()) return ReadStatus::ok;

@@ -182,15 +182,15 @@ struct TextHash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-const Layout& parsed_layout(std::string_view text) {
+// Every layout met so far, parsed, by its text. Nothing is ever removed, so
+// the keys and the layouts stay where they are.
+std::pair<const std::string*, const Layout*> parsed_layout(std::string_view text) {
   static std::unordered_map<std::string, std::unique_ptr<Layout>, TextHash, std::equal_to<>>
       cache;
   auto it = cache.find(text);
-  if (it != cache.end()) return *it->second;
-  auto L = std::make_unique<Layout>(parse_layout(text));
-  const Layout& ref = *L;
-  cache.emplace(std::string(text), std::move(L));
-  return ref;
+  if (it == cache.end())
+    it = cache.emplace(std::string(text), std::make_unique<Layout>(parse_layout(text))).first;
+  return {&it->first, it->second.get()};
 }
 
 // A layout is mostly a literal of the program, met again at the same
@@ -198,16 +198,15 @@ const Layout& parsed_layout(std::string_view text) {
 // a hit is still compared letter for letter.
 const Layout& layout_of(std::string_view text) {
   struct Recent {
-    std::string text;
+    const std::string* text = nullptr;
     const Layout* layout = nullptr;
   };
   static std::array<Recent, 16> recent;
   Recent& r = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 3) % recent.size()];
-  if (r.layout != nullptr && std::string_view(r.text) == text) return *r.layout;
-  const Layout& L = parsed_layout(text);
-  r.text.assign(text);
-  r.layout = &L;
-  return L;
+  if (r.text != nullptr && *r.text == text) return *r.layout;
+  const auto [key, layout] = parsed_layout(text);
+  r = {key, layout};
+  return *layout;
 }
 
 // ------------------------------------------------------- number output

@@ -20,17 +20,4 @@ void set_grid_dims(std::int32_t nrows, std::int32_t ncols, std::string_view file
   GRIDDIM.NCELLS = nrows * ncols;
 }
 
-std::int32_t IND1(std::int32_t I, std::int32_t J, const SrcLoc& where) {
-  return narrow<std::int32_t>(
-      (std::int64_t{I} - 1) * GRIDDIM.NCOLS + std::int64_t{J}, where);
-}
-std::int32_t IND2(std::int32_t I, std::int32_t J, const SrcLoc& where) {
-  return narrow<std::int32_t>(
-      std::int64_t{IND1(I, J, where)} + GRIDDIM.NCELLS, where);
-}
-std::int32_t IND3(std::int32_t I, std::int32_t J, const SrcLoc& where) {
-  return narrow<std::int32_t>(
-      std::int64_t{IND1(I, J, where)} + 2 * std::int64_t{GRIDDIM.NCELLS}, where);
-}
-
 }  // namespace suite

@@ -30,12 +30,22 @@ inline constexpr std::int32_t MAX_KNOTS = 5000;
 // read; a dimension below 1 or more than 5000 knots is fatal, naming the file.
 void set_grid_dims(std::int32_t nrows, std::int32_t ncols, std::string_view file);
 
-std::int32_t IND1(std::int32_t I, std::int32_t J,
-                  const SrcLoc& where = SrcLoc::current());
-std::int32_t IND2(std::int32_t I, std::int32_t J,
-                  const SrcLoc& where = SrcLoc::current());
-std::int32_t IND3(std::int32_t I, std::int32_t J,
-                  const SrcLoc& where = SrcLoc::current());
+// Inline: they are called for every knot a program visits.
+inline std::int32_t IND1(std::int32_t I, std::int32_t J,
+                         const SrcLoc& where = SrcLoc::current()) {
+  return narrow<std::int32_t>(
+      (std::int64_t{I} - 1) * GRIDDIM.NCOLS + std::int64_t{J}, where);
+}
+inline std::int32_t IND2(std::int32_t I, std::int32_t J,
+                         const SrcLoc& where = SrcLoc::current()) {
+  return narrow<std::int32_t>(
+      std::int64_t{IND1(I, J, where)} + GRIDDIM.NCELLS, where);
+}
+inline std::int32_t IND3(std::int32_t I, std::int32_t J,
+                         const SrcLoc& where = SrcLoc::current()) {
+  return narrow<std::int32_t>(
+      std::int64_t{IND1(I, J, where)} + 2 * std::int64_t{GRIDDIM.NCELLS}, where);
+}
 
 // A grid array of Layers layers of 5000 knots, indexed from 1.
 template <class T, int Layers>

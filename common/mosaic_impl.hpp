@@ -14,7 +14,8 @@ inline std::int32_t layer_offset(int layer) {
 template <class T, std::size_t N>
 void write_mosaic(RecordSink& sink, const Array<T, N>& a, int layer) {
   const std::int32_t off = detail::layer_offset(layer);
-  std::vector<Value> row;
+  RowScratch<Value> scratch;
+  std::vector<Value>& row = scratch.get();
   for (std::int32_t i = 1; i <= GRIDDIM.NROWS; ++i) {
     row.clear();
     for (std::int32_t j = 1; j <= GRIDDIM.NCOLS; ++j)
@@ -26,8 +27,11 @@ void write_mosaic(RecordSink& sink, const Array<T, N>& a, int layer) {
 template <class T, std::size_t N>
 ReadStatus read_mosaic(RecordSource& source, Array<T, N>& a, int layer) {
   const std::int32_t off = detail::layer_offset(layer);
-  std::vector<std::int32_t> codes(static_cast<std::size_t>(GRIDDIM.NCOLS));
-  std::vector<Target> targets;
+  RowScratch<std::int32_t> codes_scratch;
+  RowScratch<Target> targets_scratch;
+  std::vector<std::int32_t>& codes = codes_scratch.get();
+  std::vector<Target>& targets = targets_scratch.get();
+  codes.resize(static_cast<std::size_t>(GRIDDIM.NCOLS));
   for (auto& c : codes) targets.emplace_back(c);
   for (std::int32_t i = 1; i <= GRIDDIM.NROWS; ++i) {
     ReadStatus s = read(source, "(80I1)", targets);
@@ -42,7 +46,8 @@ ReadStatus read_mosaic(RecordSource& source, Array<T, N>& a, int layer) {
 template <std::size_t N>
 void write_real_field(RecordSink& sink, const Array<float, N>& a, int layer) {
   const std::int32_t off = detail::layer_offset(layer);
-  std::vector<Value> row;
+  RowScratch<Value> scratch;
+  std::vector<Value>& row = scratch.get();
   for (std::int32_t i = 1; i <= GRIDDIM.NROWS; ++i) {
     row.clear();
     for (std::int32_t j = 1; j <= GRIDDIM.NCOLS; ++j)
@@ -54,8 +59,11 @@ void write_real_field(RecordSink& sink, const Array<float, N>& a, int layer) {
 template <std::size_t N>
 ReadStatus read_real_field(RecordSource& source, Array<float, N>& a, int layer) {
   const std::int32_t off = detail::layer_offset(layer);
-  std::vector<float> values(static_cast<std::size_t>(GRIDDIM.NCOLS));
-  std::vector<Target> targets;
+  RowScratch<float> values_scratch;
+  RowScratch<Target> targets_scratch;
+  std::vector<float>& values = values_scratch.get();
+  std::vector<Target>& targets = targets_scratch.get();
+  values.resize(static_cast<std::size_t>(GRIDDIM.NCOLS));
   for (auto& v : values) targets.emplace_back(v);
   for (std::int32_t i = 1; i <= GRIDDIM.NROWS; ++i) {
     ReadStatus s = read(source, "(10E10.4)", targets);

@@ -182,15 +182,31 @@ struct TextHash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-const Layout& layout_of(std::string_view text) {
+// Every layout met so far, parsed, by its text. Nothing is ever removed, so
+// the keys and the layouts stay where they are.
+std::pair<const std::string*, const Layout*> parsed_layout(std::string_view text) {
   static std::unordered_map<std::string, std::unique_ptr<Layout>, TextHash, std::equal_to<>>
       cache;
   auto it = cache.find(text);
-  if (it != cache.end()) return *it->second;
-  auto L = std::make_unique<Layout>(parse_layout(text));
-  const Layout& ref = *L;
-  cache.emplace(std::string(text), std::move(L));
-  return ref;
+  if (it == cache.end())
+    it = cache.emplace(std::string(text), std::make_unique<Layout>(parse_layout(text))).first;
+  return {&it->first, it->second.get()};
+}
+
+// A layout is mostly a literal of the program, met again at the same
+// address, so a few recent ones are kept by address in front of the table;
+// a hit is still compared letter for letter.
+const Layout& layout_of(std::string_view text) {
+  struct Recent {
+    const std::string* text = nullptr;
+    const Layout* layout = nullptr;
+  };
+  static std::array<Recent, 16> recent;
+  Recent& r = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 3) % recent.size()];
+  if (r.text != nullptr && *r.text == text) return *r.layout;
+  const auto [key, layout] = parsed_layout(text);
+  r = {key, layout};
+  return *layout;
 }
 
 // ------------------------------------------------------- number output
@@ -401,6 +417,16 @@ std::string format_exponent_exact(float v, int w, int d) {
 
 namespace {
 
+// "00" "01" ... "99", two digits at a time.
+constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> t{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char>('0' + i / 10);
+    t[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
 // The digits shown after rounding |v| to k significant digits, half away
 // from zero, at most 7 (see round_digits): eight digits in text, the first
 // not 0, those after the last kept 0; false when the rounded value is zero.
@@ -418,10 +444,12 @@ bool round_leading(Leading lead, int k, char (&text)[8], int& p) {
     r = ten_to_7;
     ++p;
   }
-  for (int i = 7; i >= 0; --i) {
-    text[i] = static_cast<char>('0' + r % 10);
-    r /= 10;
-  }
+  const std::uint32_t high = r / 10000;
+  const std::uint32_t low = r % 10000;
+  std::memcpy(text + 0, &digit_pairs[2 * (high / 100)], 2);
+  std::memcpy(text + 2, &digit_pairs[2 * (high % 100)], 2);
+  std::memcpy(text + 4, &digit_pairs[2 * (low / 100)], 2);
+  std::memcpy(text + 6, &digit_pairs[2 * (low % 100)], 2);
   return true;
 }
 
@@ -442,11 +470,12 @@ void put_integer(std::string& out, std::int64_t v, int w) {
   put_fitted(out, std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), w);
 }
 
-// Makes room for n more characters and points at the first of them.
-char* extend(std::string& out, std::size_t n) {
+// Appends w blanks and points at the first of the last len of them, where
+// a number's text of len characters goes.
+char* extend(std::string& out, int w, long long len) {
   const std::size_t at = out.size();
-  out.resize(at + n);
-  return out.data() + at;
+  out.append(static_cast<std::size_t>(w), ' ');
+  return out.data() + at + (w - len);
 }
 
 void put_fixed(std::string& out, float v, int w, int d) {
@@ -469,13 +498,17 @@ void put_fixed(std::string& out, float v, int w, int d) {
     out.append(static_cast<std::size_t>(w), '*');
     return;
   }
-  char* q = extend(out, static_cast<std::size_t>(w));
-  q = std::fill_n(q, w - len, ' ');
+  char* q = extend(out, w, len);
   if (minus) *q++ = '-';
-  // Significant digit i stands at position i; those past the eighth are 0.
+  // Significant digit i stands at position i; those before the first and
+  // past the eighth are 0.
   auto put_digits = [&](int from, int count) {
-    for (int i = from; i < from + count; ++i)
-      *q++ = nonzero && i >= 0 && i < 8 ? digit[i] : '0';
+    const int end = from + count;
+    int i = from;
+    for (const int stop = std::min(end, 0); i < stop; ++i) *q++ = '0';
+    if (nonzero)
+      for (const int stop = std::min(end, 8); i < stop; ++i) *q++ = digit[i];
+    for (; i < end; ++i) *q++ = '0';
   };
   put_digits(0, before);
   if (zero_before) *q++ = '0';
@@ -499,11 +532,13 @@ void put_exponent(std::string& out, float v, int w, int d) {
     out.append(static_cast<std::size_t>(w), '*');
     return;
   }
-  char* q = extend(out, static_cast<std::size_t>(w));
-  q = std::fill_n(q, w - len, ' ');
+  char* q = extend(out, w, len);
   if (minus) *q++ = '-';
   *q++ = '.';
-  for (int i = 0; i < d; ++i) *q++ = nonzero && i < 8 ? digit[i] : '0';
+  int i = 0;
+  if (nonzero)
+    for (const int stop = std::min(d, 8); i < stop; ++i) *q++ = digit[i];
+  for (; i < d; ++i) *q++ = '0';
   *q++ = 'E';
   *q++ = p < 0 ? '-' : '+';
   *q++ = static_cast<char>('0' + ap / 10);
@@ -554,6 +589,186 @@ std::string format_text(std::string_view text, int w) {
 
 namespace {
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// A real field read character by character, its blanks passed over: an
+// optional sign, digits with at most one point, then an optional exponent
+// (E or D and an optionally signed integer, or a sign and an integer).
+struct RealField {
+  bool neg = false;
+  bool point = false;
+  std::size_t frac = 0;      // digits after the point
+  long exp10 = 0;            // the exponent written, 0 without one
+  std::size_t sig = 0;       // digits from the first that is not 0 on
+  std::uint64_t digits = 0;  // those digits as an integer, while sig <= 19
+};
+
+enum class Scan { blank, number, malformed };
+
+Scan scan_real(std::string_view field, RealField& r) {
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  while (p != end && is_blank(*p)) ++p;
+  if (p == end) return Scan::blank;
+  if (*p == '+' || *p == '-') r.neg = *p++ == '-';
+  bool any = false;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit < 10) {
+      any = true;
+      r.frac += r.point;
+      if (digit != 0 || r.sig != 0) {
+        if (r.sig < 19) r.digits = r.digits * 10 + digit;
+        ++r.sig;
+      }
+    } else if (*p == '.' && !r.point) {
+      r.point = true;
+    } else if (!is_blank(*p)) {
+      break;
+    }
+  }
+  if (!any) return Scan::malformed;
+  if (p == end) return Scan::number;
+  if (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd') {
+    ++p;
+    while (p != end && is_blank(*p)) ++p;
+  } else if (*p != '+' && *p != '-') {
+    return Scan::malformed;
+  }
+  bool eneg = false;
+  if (p != end && (*p == '+' || *p == '-')) eneg = *p++ == '-';
+  int n = 0;
+  long e = 0;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit < 10) {
+      if (++n > 6) return Scan::malformed;
+      e = e * 10 + static_cast<long>(digit);
+    } else if (!is_blank(*p)) {
+      return Scan::malformed;
+    }
+  }
+  if (n == 0) return Scan::malformed;
+  r.exp10 = eneg ? -e : e;
+  return Scan::number;
+}
+
+// 10^k as floats, exact for k <= 10 (5^10 < 2^24).
+constexpr float float_powers_of_10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// The value of a well-formed field through std::from_chars, for what the
+// short computation in parse_real_field does not cover: the significant
+// digits handed over as text with the exponent of their last digit.
+ReadStatus real_from_chars(std::string_view field, const RealField& r, long q,
+                           float& out) {
+  // Sign, digits, 'e' and the exponent; on the stack unless the field is
+  // very wide.
+  char small[64];
+  std::string large;
+  const std::size_t need = r.sig + 24;
+  if (need > sizeof small) large.resize(need);
+  char* const text = need > sizeof small ? large.data() : small;
+  char* t = text;
+  if (r.neg) *t++ = '-';
+  // The significant digits again: the sign and the zeros before them and
+  // the blanks and the point among them are passed over.
+  std::size_t copied = 0;
+  for (const char c : field) {
+    if (copied == r.sig) break;
+    if (c >= '1' && c <= '9') {
+      *t++ = c;
+      ++copied;
+    } else if (c == '0' && copied != 0) {
+      *t++ = c;
+      ++copied;
+    }
+  }
+  *t++ = 'e';
+  t = std::to_chars(t, text + need, q).ptr;
+  float v = 0.0f;
+  const auto res = std::from_chars(text, t, v);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Too small rounds to zero; too large cannot be held. The value lies
+    // below 10^(sig + q).
+    const bool tiny = static_cast<long long>(r.sig) + q <= 0;
+    if (!tiny) return ReadStatus::malformed;
+    v = r.neg ? -0.0f : 0.0f;
+  } else if (res.ec != std::errc()) {
+    return ReadStatus::malformed;
+  }
+  out = v;
+  return ReadStatus::ok;
+}
+
+}  // namespace
+
+ReadStatus parse_integer_field(std::string_view field, std::int32_t& out) {
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  while (p != end && is_blank(*p)) ++p;
+  if (p == end) {
+    out = 0;
+    return ReadStatus::ok;
+  }
+  const bool neg = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  std::int64_t v = 0;
+  bool any = false;
+  for (; p != end; ++p) {
+    const char c = *p;
+    if (is_blank(c)) continue;
+    if (c < '0' || c > '9') return ReadStatus::malformed;
+    v = v * 10 + (c - '0');
+    if (v > 2147483648LL) return ReadStatus::malformed;
+    any = true;
+  }
+  if (!any) return ReadStatus::malformed;
+  if (neg) v = -v;
+  if (v > 2147483647LL) return ReadStatus::malformed;
+  out = static_cast<std::int32_t>(v);
+  return ReadStatus::ok;
+}
+
+// The value is digits x 10^q, q the exponent written less the decimals. For
+// digits up to 2^24 and |q| <= 10 both factors are exact floats, so one float
+// multiplication or division gives the correctly rounded value, as
+// std::from_chars does; every other value goes through std::from_chars.
+ReadStatus parse_real_field(std::string_view field, int d, float& out) {
+  RealField r;
+  const Scan scan = scan_real(field, r);
+  if (scan == Scan::blank) {
+    out = 0.0f;
+    return ReadStatus::ok;
+  }
+  if (scan == Scan::malformed) return ReadStatus::malformed;
+  // Without a point the last d digits are decimals.
+  long q = r.exp10 - (r.point ? static_cast<long>(r.frac) : static_cast<long>(d));
+  if (r.sig == 0) {
+    out = r.neg ? -0.0f : 0.0f;
+    return ReadStatus::ok;
+  }
+  if (r.sig <= 19) {
+    std::uint64_t m = r.digits;
+    long k = q;
+    if (m > (1u << 24) || k < -10)
+      while (m % 10 == 0) {  // trailing zeros of the digits into the exponent
+        m /= 10;
+        ++k;
+      }
+    if (m <= (1u << 24) && k >= -10 && k <= 10) {
+      const float f = static_cast<float>(m);
+      const float v = k < 0 ? f / float_powers_of_10[static_cast<std::size_t>(-k)]
+                          : f * float_powers_of_10[static_cast<std::size_t>(k)];
+      out = r.neg ? -v : v;
+      return ReadStatus::ok;
+    }
+  }
+  return real_from_chars(field, r, q, out);
+}
+
+namespace {
+
 std::string strip_blanks(std::string_view field) {
   std::string s;
   for (char c : field)
@@ -570,7 +785,9 @@ bool all_digits(std::string_view s) {
 
 }  // namespace
 
-ReadStatus parse_integer_field(std::string_view field, std::int32_t& out) {
+namespace detail {
+
+ReadStatus parse_integer_field_plain(std::string_view field, std::int32_t& out) {
   std::string s = strip_blanks(field);
   if (s.empty()) {
     out = 0;
@@ -589,7 +806,7 @@ ReadStatus parse_integer_field(std::string_view field, std::int32_t& out) {
   return ReadStatus::ok;
 }
 
-ReadStatus parse_real_field(std::string_view field, int d, float& out) {
+ReadStatus parse_real_field_plain(std::string_view field, int d, float& out) {
   std::string s = strip_blanks(field);
   if (s.empty()) {
     out = 0.0f;
@@ -649,41 +866,48 @@ ReadStatus parse_real_field(std::string_view field, int d, float& out) {
   return ReadStatus::ok;
 }
 
+}  // namespace detail
+
 // ------------------------------------------------------------- writing
 
 namespace {
 
-// The record being written. Writes share one buffer that keeps its size, so
-// once it has grown to the longest record a write allocates nothing; a
-// write started while one is under way (from inside a sink) gets its own.
+// A record's text kept between the writes, or between the reads.
+struct SharedRecord {
+  std::string text;
+  bool busy = false;
+};
+thread_local SharedRecord written_record;
+thread_local SharedRecord read_record;
+
+// The record being written or read. Writes share one buffer that keeps its
+// size, and reads another, so once it has grown to the longest record a
+// write or a read allocates nothing; one started while another is under way
+// (from inside a sink or a source) gets its own.
 class RecordBuffer {
  public:
-  RecordBuffer() {
-    if (shared_busy_) {
+  explicit RecordBuffer(SharedRecord& shared) : shared_(shared) {
+    if (shared_.busy) {
       text_ = &own_;
     } else {
-      shared_busy_ = true;
-      text_ = &shared_;
-      if (shared_.capacity() < 256) shared_.reserve(256);
+      shared_.busy = true;
+      text_ = &shared_.text;
+      if (shared_.text.capacity() < 256) shared_.text.reserve(256);
     }
     text_->clear();
   }
   ~RecordBuffer() {
-    if (text_ == &shared_) shared_busy_ = false;
+    if (text_ == &shared_.text) shared_.busy = false;
   }
   RecordBuffer(const RecordBuffer&) = delete;
   RecordBuffer& operator=(const RecordBuffer&) = delete;
   std::string& text() { return *text_; }
 
  private:
-  static thread_local std::string shared_;
-  static thread_local bool shared_busy_;
+  SharedRecord& shared_;
   std::string own_;
   std::string* text_;
 };
-
-thread_local std::string RecordBuffer::shared_;
-thread_local bool RecordBuffer::shared_busy_ = false;
 
 // Appends one value with its data item.
 void put_value(std::string& rec, const Item& it, const Value& value,
@@ -719,7 +943,7 @@ void write(RecordSink& sink, std::string_view layout_text,
   const Layout& L = layout_of(layout_text);
   if (!values.empty() && !L.has_data)
     bad_layout(layout_text, "values given to a layout without data items");
-  RecordBuffer buffer;
+  RecordBuffer buffer(written_record);
   std::string& rec = buffer.text();
   std::size_t vi = 0;
   bool last_dollar = false;
@@ -769,87 +993,119 @@ std::string format_record(std::string_view layout, std::initializer_list<Value> 
 
 // ------------------------------------------------------------- reading
 
+namespace {
+
+// The record and the column reached in it. A field is the next w characters;
+// those beyond the end of a short record read as blanks.
+struct Columns {
+  std::string_view rec;
+  std::size_t pos = 0;
+
+  void skip(std::size_t w) { pos += std::min(w, rec.size() - pos); }
+
+  // A numeric field without the blanks a short record supplies (they are
+  // ignored anyway); a comma ends it early and is passed over.
+  std::string_view numeric(std::size_t w) {
+    const std::size_t end = pos + std::min(w, rec.size() - pos);
+    const std::size_t start = pos;
+    for (; pos < end; ++pos)
+      if (rec[pos] == ',') return rec.substr(start, pos++ - start);
+    return rec.substr(start, end - start);
+  }
+
+  // A text field of w characters into a target of fixed length: its
+  // rightmost characters when w is at least that length, else the w
+  // characters and blanks.
+  void text(std::size_t w, std::string& dst) {
+    const std::size_t len = dst.size();
+    const std::size_t have = std::min(w, rec.size() - pos);
+    const std::size_t from = w >= len ? w - len : 0;  // first column taken
+    for (std::size_t k = 0; k < len; ++k) {
+      const std::size_t col = from + k;
+      dst[k] = col < have ? rec[pos + col] : ' ';
+    }
+    pos += have;
+  }
+};
+
+// Stores one numeric field into its target; false when it is malformed or
+// does not fit the target.
+bool store_number(const Item& it, std::string_view field, const Target& target,
+                  std::string_view layout_text) {
+  const auto& t = target.get();
+  if (it.kind == Kind::I) {
+    std::int32_t v = 0;
+    if (parse_integer_field(field, v) != ReadStatus::ok) return false;
+    if (auto p = std::get_if<std::int32_t*>(&t)) {
+      **p = v;
+    } else if (auto q = std::get_if<std::int16_t*>(&t)) {
+      if (v < -32768 || v > 32767) return false;
+      **q = static_cast<std::int16_t>(v);
+    } else if (auto b = std::get_if<std::int8_t*>(&t)) {
+      if (v < -128 || v > 127) return false;
+      **b = static_cast<std::int8_t>(v);
+    } else {
+      bad_layout(layout_text, "I item given a target that is not an integer");
+    }
+    return true;
+  }
+  float v = 0.0f;
+  if (parse_real_field(field, it.d, v) != ReadStatus::ok) return false;
+  auto p = std::get_if<float*>(&t);
+  if (!p) bad_layout(layout_text, "F or E item given a target that is not a real");
+  **p = v;
+  return true;
+}
+
+}  // namespace
+
 ReadStatus read(RecordSource& source, std::string_view layout_text,
                 std::span<const Target> targets) {
   const Layout& L = layout_of(layout_text);
-  std::string rec;
+  RecordBuffer buffer(read_record);
+  std::string& rec = buffer.text();
   if (!source.get_record(rec)) return ReadStatus::end_of_file;
   if (targets.empty()) return ReadStatus::ok;
   if (!L.has_data) bad_layout(layout_text, "targets given to a layout without data items");
-  std::size_t pos = 0;
+  Columns cols{rec};
   std::size_t ti = 0;
-  // The next w characters of the record; a short record supplies blanks.
-  auto take = [&](int w, bool comma_ends) {
-    std::string f;
-    for (int k = 0; k < w; ++k) {
-      if (pos >= rec.size()) {
-        f += ' ';
-        continue;
-      }
-      char c = rec[pos++];
-      if (comma_ends && c == ',') break;
-      f += c;
-    }
-    return f;
-  };
   for (;;) {
     for (const Item& it : L.items) {
       switch (it.kind) {
         case Kind::literal:
-          take(static_cast<int>(it.text.size()), false);
+          cols.skip(it.text.size());
           break;
         case Kind::blanks:
-          take(it.w, false);
+          cols.skip(static_cast<std::size_t>(it.w));
           break;
         case Kind::slash:
           if (!source.get_record(rec)) return ReadStatus::end_of_file;
-          pos = 0;
+          cols = Columns{rec};
           break;
         case Kind::dollar:
+          break;
+        case Kind::A:
+          for (int r = 0; r < it.repeat; ++r) {
+            if (ti == targets.size()) return ReadStatus::ok;
+            const auto& t = targets[ti++].get();
+            if (!std::holds_alternative<std::string*>(t))
+              bad_layout(layout_text, "A item given a target that is not a text");
+            std::string& dst = *std::get<std::string*>(t);
+            cols.text(it.w < 0 ? dst.size() : static_cast<std::size_t>(it.w), dst);
+          }
           break;
         default:
           for (int r = 0; r < it.repeat; ++r) {
             if (ti == targets.size()) return ReadStatus::ok;
-            const auto& t = targets[ti++].get();
-            if (it.kind == Kind::A) {
-              if (!std::holds_alternative<std::string*>(t))
-                bad_layout(layout_text, "A item given a target that is not a text");
-              std::string& dst = *std::get<std::string*>(t);
-              std::size_t len = dst.size();
-              int w = it.w < 0 ? static_cast<int>(len) : it.w;
-              std::string f = take(w, false);
-              if (f.size() >= len) dst = f.substr(f.size() - len);
-              else dst = f + std::string(len - f.size(), ' ');
-              continue;
-            }
-            std::string f = take(it.w, true);
-            if (it.kind == Kind::I) {
-              std::int32_t v = 0;
-              if (parse_integer_field(f, v) != ReadStatus::ok) return ReadStatus::malformed;
-              if (auto p = std::get_if<std::int32_t*>(&t)) {
-                **p = v;
-              } else if (auto q = std::get_if<std::int16_t*>(&t)) {
-                if (v < -32768 || v > 32767) return ReadStatus::malformed;
-                **q = static_cast<std::int16_t>(v);
-              } else if (auto b = std::get_if<std::int8_t*>(&t)) {
-                if (v < -128 || v > 127) return ReadStatus::malformed;
-                **b = static_cast<std::int8_t>(v);
-              } else {
-                bad_layout(layout_text, "I item given a target that is not an integer");
-              }
-            } else {
-              float v = 0.0f;
-              if (parse_real_field(f, it.d, v) != ReadStatus::ok) return ReadStatus::malformed;
-              auto p = std::get_if<float*>(&t);
-              if (!p) bad_layout(layout_text, "F or E item given a target that is not a real");
-              **p = v;
-            }
+            const std::string_view field = cols.numeric(static_cast<std::size_t>(it.w));
+            if (!store_number(it, field, targets[ti++], layout_text))
+              return ReadStatus::malformed;
           }
       }
     }
     if (ti == targets.size()) return ReadStatus::ok;
     if (!source.get_record(rec)) return ReadStatus::end_of_file;
-    pos = 0;
+    cols = Columns{rec};
   }
 }
 

@@ -103,6 +103,42 @@ class Target {
 
 enum class ReadStatus { ok, end_of_file, malformed };
 
+// The values, targets or numbers of one grid row, kept between the calls
+// that write or read a grid row by row, so that those calls allocate only
+// for a row longer than any before. A call made while another holds the
+// kept vector (from inside a sink or a source) gets a vector of its own.
+template <class T>
+class RowScratch {
+ public:
+  RowScratch() {
+    if (busy()) {
+      v_ = &own_;
+    } else {
+      busy() = true;
+      v_ = &kept();
+    }
+    v_->clear();
+  }
+  ~RowScratch() {
+    if (v_ != &own_) busy() = false;
+  }
+  RowScratch(const RowScratch&) = delete;
+  RowScratch& operator=(const RowScratch&) = delete;
+  std::vector<T>& get() { return *v_; }
+
+ private:
+  static std::vector<T>& kept() {
+    static thread_local std::vector<T> v;
+    return v;
+  }
+  static bool& busy() {
+    static thread_local bool b = false;
+    return b;
+  }
+  std::vector<T> own_;
+  std::vector<T>* v_;
+};
+
 void write(RecordSink& sink, std::string_view layout,
            std::span<const Value> values);
 inline void write(RecordSink& sink, std::string_view layout,
@@ -156,6 +192,14 @@ std::string format_exponent_exact(float v, int w, int d);
 // Number input of a single field (blanks ignored, an all-blank field is 0).
 ReadStatus parse_integer_field(std::string_view field, std::int32_t& out);
 ReadStatus parse_real_field(std::string_view field, int d, float& out);
+
+namespace detail {
+// The plain reading of a field, exposed for the tests that hold the two to
+// the same result: the field copied without its blanks, checked as a whole,
+// and a real's digits handed to std::from_chars as text.
+ReadStatus parse_integer_field_plain(std::string_view field, std::int32_t& out);
+ReadStatus parse_real_field_plain(std::string_view field, int d, float& out);
+}  // namespace detail
 
 // Formats one record into a text variable (the first record of the write).
 std::string format_record(std::string_view layout,

@@ -6,10 +6,6 @@
 
 namespace suite {
 
-bool in_grid(std::int32_t row, std::int32_t col) {
-  return row >= 1 && row <= GRIDDIM.NROWS && col >= 1 && col <= GRIDDIM.NCOLS;
-}
-
 namespace {
 
 std::int32_t layer_index(int layer, std::int32_t row, std::int32_t col,
@@ -29,21 +25,6 @@ std::int32_t& KnotArray::at(int layer, std::int32_t row, std::int32_t col,
   if (!in_grid(row, col))
     fatal_check(Fault::index_range, "knot outside the grid", where);
   return KG(layer_index(layer, row, col, where), where);
-}
-
-std::int32_t KnotArray::code(std::int32_t row, std::int32_t col) const {
-  return in_grid(row, col) ? KG(IND1(row, col)) : 0;
-}
-std::int32_t KnotArray::num(std::int32_t row, std::int32_t col) const {
-  return in_grid(row, col) ? KG(IND2(row, col)) : 0;
-}
-std::int32_t KnotArray::mark(std::int32_t row, std::int32_t col) const {
-  return in_grid(row, col) ? KG(IND3(row, col)) : 0;
-}
-
-void KnotArray::set_mark(std::int32_t row, std::int32_t col,
-                         std::int32_t value) {
-  if (in_grid(row, col)) KG(IND3(row, col)) = value;
 }
 
 void KnotArray::fill_layer(int layer, std::int32_t value) {

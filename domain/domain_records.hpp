@@ -27,7 +27,9 @@ struct Knot {
 };
 
 // True when the knot lies in rows 1..NROWS and columns 1..NCOLS.
-bool in_grid(std::int32_t row, std::int32_t col);
+inline bool in_grid(std::int32_t row, std::int32_t col) {
+  return row >= 1 && row <= GRIDDIM.NROWS && col >= 1 && col <= GRIDDIM.NCOLS;
+}
 inline bool in_grid(Knot k) { return in_grid(k.row, k.col); }
 
 // KG: layer 1 the knot codes, layer 2 the numerical-knot marks (0 none,
@@ -40,16 +42,25 @@ struct KnotArray {
   std::int32_t& at(int layer, std::int32_t row, std::int32_t col,
                    const SrcLoc& where = SrcLoc::current());
 
-  // Probes: a knot outside the grid reads as 0.
-  std::int32_t code(std::int32_t row, std::int32_t col) const;  // layer 1
-  std::int32_t num(std::int32_t row, std::int32_t col) const;   // layer 2
-  std::int32_t mark(std::int32_t row, std::int32_t col) const;  // layer 3
+  // Probes: a knot outside the grid reads as 0. Inline, as the walks and
+  // the marking probe every knot several times.
+  std::int32_t code(std::int32_t row, std::int32_t col) const {  // layer 1
+    return in_grid(row, col) ? KG(IND1(row, col)) : 0;
+  }
+  std::int32_t num(std::int32_t row, std::int32_t col) const {  // layer 2
+    return in_grid(row, col) ? KG(IND2(row, col)) : 0;
+  }
+  std::int32_t mark(std::int32_t row, std::int32_t col) const {  // layer 3
+    return in_grid(row, col) ? KG(IND3(row, col)) : 0;
+  }
   std::int32_t code(Knot k) const { return code(k.row, k.col); }
   std::int32_t num(Knot k) const { return num(k.row, k.col); }
   std::int32_t mark(Knot k) const { return mark(k.row, k.col); }
 
   // Sets a walk mark (layer 3); a knot outside the grid is left alone.
-  void set_mark(std::int32_t row, std::int32_t col, std::int32_t value);
+  void set_mark(std::int32_t row, std::int32_t col, std::int32_t value) {
+    if (in_grid(row, col)) KG(IND3(row, col)) = value;
+  }
   void set_mark(Knot k, std::int32_t value) { set_mark(k.row, k.col, value); }
 
   // Sets every knot of one layer (1..3) to the value.

@@ -55,7 +55,8 @@ void dump_layer(RecordSink& sink, const KnotArray& kg, int layer) {
 void dump_layer_fields(RecordSink& sink, const KnotArray& kg, int layer,
                        std::string_view layout) {
   const std::int32_t off = mul(layer - 1, GRIDDIM.NCELLS);
-  std::vector<Value> row;
+  RowScratch<Value> scratch;
+  std::vector<Value>& row = scratch.get();
   for (std::int32_t I = 1; I <= GRIDDIM.NROWS; ++I) {
     row.clear();
     for (std::int32_t J = 1; J <= GRIDDIM.NCOLS; ++J)

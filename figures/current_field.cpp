@@ -9,9 +9,11 @@ namespace {
 
 ReadStatus read_layer_row(RecordSource& source, Velocity& vel, std::int32_t I,
                           std::int32_t layer_offset) {
-  std::vector<float> values(static_cast<std::size_t>(GRIDDIM.NCOLS), 0.0f);
-  std::vector<Target> targets;
-  targets.reserve(values.size());
+  RowScratch<float> values_scratch;
+  RowScratch<Target> targets_scratch;
+  std::vector<float>& values = values_scratch.get();
+  std::vector<Target>& targets = targets_scratch.get();
+  values.resize(static_cast<std::size_t>(GRIDDIM.NCOLS), 0.0f);
   for (auto& v : values) targets.emplace_back(v);
   const ReadStatus s = read(source, "(10E8.2)", targets);
   if (s != ReadStatus::ok) return s;

@@ -75,18 +75,31 @@ float search_radius_base(std::int32_t NBCELL, std::int32_t NSAMP) {
 
 void sort_first(CandReals& D, CandInts& PERM, std::int32_t N,
                 std::int32_t PLACES) {
+  // Every index below lies in 1..N: one check of N covers the loops, which
+  // then work on the arrays' storage.
+  if (N > CandReals::capacity)
+    suite::fatal_check(suite::Fault::index_range, "array index out of bounds");
   for (std::int32_t i = 1; i <= N; ++i) PERM(i) = i;
+  float* const d = D.data();  // place k at d[k - 1]
+  std::int32_t* const perm = PERM.data();
   const std::int32_t passes = PLACES < sub(N, 1) ? PLACES : sub(N, 1);
-  for (std::int32_t i = 1; i <= passes; ++i)
-    for (std::int32_t j = add(i, 1); j <= N; ++j)
-      if (D(j) <= D(i)) {
-        const float d = D(i);
-        D(i) = D(j);
-        D(j) = d;
-        const std::int32_t p = PERM(i);
-        PERM(i) = PERM(j);
-        PERM(j) = p;
+  // Pass i exchanges place i with every later place holding a distance not
+  // above the one place i holds by then; place i is kept in registers.
+  for (std::int32_t i = 0; i < passes; ++i) {
+    float di = d[i];
+    std::int32_t pi = perm[i];
+    for (std::int32_t j = i + 1; j < N; ++j)
+      if (d[j] <= di) {
+        const float dj = d[j];
+        const std::int32_t pj = perm[j];
+        d[j] = di;
+        perm[j] = pi;
+        di = dj;
+        pi = pj;
       }
+    d[i] = di;
+    perm[i] = pi;
+  }
 }
 
 void SORT(CandReals& D, CandInts& PERM, std::int32_t N) {

@@ -95,6 +95,40 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{{8.0f}, {8.0f}, {1}},
         SortCase{{}, {}, {}}));
 
+// SORT against the exchange sort written out plainly, on random lists full
+// of equal values: every place, value and position, after a full sort and
+// after the first passes only.
+TEST(DornaveSortFirst, IsThePlainExchangeSort) {
+  std::mt19937 rng(3103u);
+  auto pick = [&rng](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+  };
+  for (int trial = 0; trial < 600; ++trial) {
+    const int N = pick(0, trial < 500 ? 30 : 650);
+    const int PLACES = pick(0, N + 1);
+    std::vector<float> d(static_cast<std::size_t>(N) + 1);
+    std::vector<std::int32_t> perm(d.size());
+    static CandReals D;
+    static CandInts PERM;
+    const int distinct = pick(1, 8);
+    for (int k = 1; k <= N; ++k) {
+      d[k] = D(k) = static_cast<float>(pick(1, distinct));
+      perm[k] = k;
+    }
+    for (int i = 1; i <= std::min(PLACES, N - 1); ++i)
+      for (int j = i + 1; j <= N; ++j)
+        if (d[j] <= d[i]) {
+          std::swap(d[i], d[j]);
+          std::swap(perm[i], perm[j]);
+        }
+    dornave::sort_first(D, PERM, N, PLACES);
+    for (int k = 1; k <= N; ++k) {
+      ASSERT_EQ(D(k), d[k]) << "trial " << trial << ", place " << k;
+      ASSERT_EQ(PERM(k), perm[k]) << "trial " << trial << ", place " << k;
+    }
+  }
+}
+
 // The first passes of SORT fix the first places: on random lists full of
 // equal values, every place up to PLACES holds what the full sort puts
 // there, value and position both.

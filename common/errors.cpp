@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,6 @@ std::vector<ExitHook>& hooks() {
   static std::vector<ExitHook> h;
   return h;
 }
-bool g_exiting = false;
 bool g_fatal = false;
 
 const char* fault_text(Fault f) {
@@ -65,11 +66,23 @@ void add_exit_hook(ExitHook hook) { hooks().push_back(hook); }
 
 bool ending_by_fatal_error() { return g_fatal; }
 
+// A fatal error inside a hook (an output that cannot be completed at a
+// normal end) comes back here: the hooks not finished yet run for that end,
+// the interrupted one first, so that it settles what it had left as at a
+// fatal error. A hook that fails again is not entered a third time.
 void run_exit_hooks() {
-  if (g_exiting) return;
-  g_exiting = true;
-  for (auto it = hooks().rbegin(); it != hooks().rend(); ++it) (*it)();
+  static int depth = 0;
+  if (depth == 2) return;
+  ++depth;
+  std::vector<ExitHook>& h = hooks();
+  while (!h.empty()) {
+    const ExitHook hook = h.back();
+    hook();
+    const auto done = std::find(h.rbegin(), h.rend(), hook);
+    if (done != h.rend()) h.erase(std::next(done).base());
+  }
   std::fflush(stdout);
+  --depth;
 }
 
 void fatal(Fault number, std::string_view text, std::string_view operation,

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "errors.hpp"
@@ -35,6 +36,28 @@ TEST(StartDeathTest, ClosedStandardStreamsAreFilledBeforeAnyFileIsOpened) {
         },
         ::testing::ExitedWithCode(0), "");
   }
+}
+
+// A fatal error inside an exit hook (an output that cannot be completed at
+// a normal end) ends the program from there: the hooks that had not run yet,
+// such as the console's owed line end, still run, and before the report.
+void note_line_end() { std::fputs("line end\n", stderr); }
+void fail_once() {
+  static bool failed = false;
+  if (failed) return;
+  failed = true;
+  suite::fatal(suite::Fault::write_failed, "the record could not be written", "write",
+               "PLOT.WPG");
+}
+
+TEST(ExitDeathTest, FatalErrorInsideAnExitHookStillRunsTheHooksAfterIt) {
+  EXPECT_EXIT(
+      {
+        suite::add_exit_hook(note_line_end);
+        suite::add_exit_hook(fail_once);
+        suite::end_program(0);
+      },
+      ::testing::ExitedWithCode(1), "line end\n[A-Z0-9]+: fatal error 8 .*PLOT\\.WPG\n$");
 }
 
 }  // namespace

@@ -54,6 +54,37 @@ void fill_closed_standard_streams() {
           "start", "/dev/null");
   }
 }
+// Outside text for the report: without the control bytes that screen text
+// drops, and without the C1 controls (80h to 9Fh). Screen text shows those
+// as characters of code page 437, but the report passes its bytes on as they
+// are, and a terminal takes 9Bh, raw or in its UTF-8 form C2h 9Bh, for the
+// start of a control sequence as it takes ESC [. The other bytes of a UTF-8
+// name stay.
+std::string report_text(std::string_view text) {
+  const std::string s = screen::strip_controls(text);
+  std::string out;
+  out.reserve(s.size());
+  int continuing = 0;  // continuation bytes still owed to a UTF-8 lead byte
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const bool c1 = b >= 0x80 && b <= 0x9F;
+    if (b >= 0x80 && b <= 0xBF && continuing > 0) {
+      --continuing;
+    } else if (c1) {
+      continue;
+    } else if (b == 0xC2 && i + 1 < s.size() &&
+               static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(s[i + 1]) <= 0x9F) {
+      ++i;
+      continue;
+    } else {
+      continuing = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    }
+    out += s[i];
+  }
+  return out;
+}
+
 }  // namespace
 
 void set_program_name(std::string_view name) {
@@ -90,13 +121,13 @@ void fatal(Fault number, std::string_view text, std::string_view operation,
   g_fatal = true;
   run_exit_hooks();
   // Text, operation and file may carry what was typed or read from a file:
-  // their control bytes are dropped as in screen text, so that the report
-  // cannot send control sequences to the terminal.
+  // their control bytes are dropped, so that the report cannot send control
+  // sequences to the terminal.
   std::string msg = g_program + ": fatal error " +
                     std::to_string(static_cast<int>(number)) + " (" +
-                    fault_text(number) + "): " + screen::strip_controls(text);
-  if (!operation.empty()) msg += "; operation: " + screen::strip_controls(operation);
-  if (!file.empty()) msg += "; file: " + screen::strip_controls(file);
+                    fault_text(number) + "): " + report_text(text);
+  if (!operation.empty()) msg += "; operation: " + report_text(operation);
+  if (!file.empty()) msg += "; file: " + report_text(file);
   msg += "\n";
   std::fputs(msg.c_str(), stderr);
   std::fflush(stderr);

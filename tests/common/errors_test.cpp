@@ -22,6 +22,19 @@ TEST(FatalDeathTest, ReportDropsControlBytesOfOutsideText) {
               "operation: name dialogue; file: A\\[2JB\\.WPG\n");
 }
 
+// Screen text shows every byte above 7Fh as a character of code page 437;
+// the report passes them on as they are, so the C1 controls (80h to 9Fh;
+// 9Bh starts a control sequence as ESC [ does) go too, raw or in their
+// UTF-8 form, while other bytes of UTF-8 names stay.
+TEST(FatalDeathTest, ReportDropsC1ControlsRawOrInUtf8) {
+  suite::set_program_name("KONCRT");
+  EXPECT_EXIT(suite::fatal(suite::Fault::bad_input, "A\xc2\x9b" "7mB C\x9b" "2JD",
+                           "name dialogue", "\xc3\xa9\xc4\x80\xc2\xa0\xc2\x85X.WPG"),
+              ::testing::ExitedWithCode(1),
+              "KONCRT: fatal error 11 \\(invalid input\\): A7mB C2JD; "
+              "operation: name dialogue; file: \xc3\xa9\xc4\x80\xc2\xa0X\\.WPG\n");
+}
+
 // A program started with a standard stream closed would hand its descriptor
 // to the first file it opens; naming the program fills it with /dev/null.
 TEST(StartDeathTest, ClosedStandardStreamsAreFilledBeforeAnyFileIsOpened) {

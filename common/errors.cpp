@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,6 @@ std::vector<ExitHook>& hooks() {
   static std::vector<ExitHook> h;
   return h;
 }
-bool g_exiting = false;
 bool g_fatal = false;
 
 const char* fault_text(Fault f) {
@@ -53,6 +54,37 @@ void fill_closed_standard_streams() {
           "start", "/dev/null");
   }
 }
+// Outside text for the report: without the control bytes that screen text
+// drops, and without the C1 controls (80h to 9Fh). Screen text shows those
+// as characters of code page 437, but the report passes its bytes on as they
+// are, and a terminal takes 9Bh, raw or in its UTF-8 form C2h 9Bh, for the
+// start of a control sequence as it takes ESC [. The other bytes of a UTF-8
+// name stay.
+std::string report_text(std::string_view text) {
+  const std::string s = screen::strip_controls(text);
+  std::string out;
+  out.reserve(s.size());
+  int continuing = 0;  // continuation bytes still owed to a UTF-8 lead byte
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const bool c1 = b >= 0x80 && b <= 0x9F;
+    if (b >= 0x80 && b <= 0xBF && continuing > 0) {
+      --continuing;
+    } else if (c1) {
+      continue;
+    } else if (b == 0xC2 && i + 1 < s.size() &&
+               static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(s[i + 1]) <= 0x9F) {
+      ++i;
+      continue;
+    } else {
+      continuing = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    }
+    out += s[i];
+  }
+  return out;
+}
+
 }  // namespace
 
 void set_program_name(std::string_view name) {
@@ -65,11 +97,23 @@ void add_exit_hook(ExitHook hook) { hooks().push_back(hook); }
 
 bool ending_by_fatal_error() { return g_fatal; }
 
+// A fatal error inside a hook (an output that cannot be completed at a
+// normal end) comes back here: the hooks not finished yet run for that end,
+// the interrupted one first, so that it settles what it had left as at a
+// fatal error. A hook that fails again is not entered a third time.
 void run_exit_hooks() {
-  if (g_exiting) return;
-  g_exiting = true;
-  for (auto it = hooks().rbegin(); it != hooks().rend(); ++it) (*it)();
+  static int depth = 0;
+  if (depth == 2) return;
+  ++depth;
+  std::vector<ExitHook>& h = hooks();
+  while (!h.empty()) {
+    const ExitHook hook = h.back();
+    hook();
+    const auto done = std::find(h.rbegin(), h.rend(), hook);
+    if (done != h.rend()) h.erase(std::next(done).base());
+  }
   std::fflush(stdout);
+  --depth;
 }
 
 void fatal(Fault number, std::string_view text, std::string_view operation,
@@ -77,13 +121,13 @@ void fatal(Fault number, std::string_view text, std::string_view operation,
   g_fatal = true;
   run_exit_hooks();
   // Text, operation and file may carry what was typed or read from a file:
-  // their control bytes are dropped as in screen text, so that the report
-  // cannot send control sequences to the terminal.
+  // their control bytes are dropped, so that the report cannot send control
+  // sequences to the terminal.
   std::string msg = g_program + ": fatal error " +
                     std::to_string(static_cast<int>(number)) + " (" +
-                    fault_text(number) + "): " + screen::strip_controls(text);
-  if (!operation.empty()) msg += "; operation: " + screen::strip_controls(operation);
-  if (!file.empty()) msg += "; file: " + screen::strip_controls(file);
+                    fault_text(number) + "): " + report_text(text);
+  if (!operation.empty()) msg += "; operation: " + report_text(operation);
+  if (!file.empty()) msg += "; file: " + report_text(file);
   msg += "\n";
   std::fputs(msg.c_str(), stderr);
   std::fflush(stderr);

@@ -404,6 +404,36 @@ TEST_F(FilesDeathTest, NormalEndNamesTheOpenOutputs) {
   }
 }
 
+// An output that cannot be named at a normal end turns the end into a fatal
+// error, and the other outputs still open are settled as at one: those whose
+// records the program keeps get their names, the rest go, hidden names too.
+TEST_F(FilesDeathTest, NameThatAppearedAtANormalEndSettlesTheOtherOutputs) {
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed files" : "hidden names");
+    suite::use_unnamed_files(unnamed);
+    EXPECT_EXIT(
+        {
+          auto note = suite::OutputFile::create_new("OPASKA.AUX");
+          suite::write(note, "('note')");
+          auto drawing = suite::OutputFile::create_new("CRTEZ.AUX");
+          drawing.keep_records_on_fatal_error();
+          suite::write(drawing, "('panel one')");
+          auto list = suite::OutputFile::create_new("PRODAT.AUX");
+          suite::write(list, "('datum')");
+          std::FILE* other = std::fopen("OPASKA.AUX", "wb");
+          std::fputs("theirs", other);
+          std::fclose(other);
+          suite::end_program(0);
+        },
+        ::testing::ExitedWithCode(1), "file already exists.*OPASKA\\.AUX");
+    EXPECT_EQ(dir_.get("OPASKA.AUX"), "theirs");
+    EXPECT_EQ(dir_.get("CRTEZ.AUX"), "panel one\r\n");
+    EXPECT_EQ(dir_.names(), (std::vector<std::string>{"CRTEZ.AUX", "OPASKA.AUX"}));
+    fs::remove("OPASKA.AUX");
+    fs::remove("CRTEZ.AUX");
+  }
+}
+
 // Without unnamed files the hidden names go at a fatal error and at each of
 // SIGINT, SIGTERM and SIGHUP, which then still ends the program as it would
 // have without the clean-up.

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 
 #include "chain.hpp"
 #include "program_test.hpp"
+#include "scoped_env.hpp"
 
 namespace suite::testing {
 namespace {
@@ -46,8 +48,8 @@ struct Folder {
 Folder fixture(const std::string& folder, Names names) {
   return {fs::path(SUITE_FIXTURES) / "integration" / folder, std::move(names)};
 }
-Folder demo(const std::string& folder) {
-  return {fs::path(SUITE_EXAMPLES) / folder / "files", {}};
+Folder demo(const std::string& folder, Names names = {}) {
+  return {fs::path(SUITE_EXAMPLES) / folder / "files", std::move(names)};
 }
 
 struct Step {
@@ -105,6 +107,12 @@ const std::vector<Case> CASES = {
     // First run: the reduced ADJUST.AUX.
     {"DORNAVE_first", {fixture("continuous-input", CONTINUOUS_FIRST)}, {},
      {"DORNAVE", "\n\n", {}}, {"ADJUST.AUX"}},
+    // First run without ZATON.AUX: the failure marker, then the pause.
+    {"DORNAVE_failure",
+     {fixture("continuous-input", {"BOUNCON.AUX", "DOMAIN.AUX", "INDCOL.DAT"})},
+     {},
+     {"DORNAVE", "\n\n\n", {}},
+     {"LOSE.AUX"}},
     // Second run: INFORM3.AUX, and only then ZATON.AUX replaced.
     {"DORNAVE_second",
      {fixture("continuous-input", CONTINUOUS_FIRST),
@@ -138,6 +146,14 @@ const std::vector<Case> CASES = {
      0,
      {},
      ESC_NAME_SHOWN},
+    // A shift asked for without PACKAGE.AUX ends the run with the plot file
+    // open: it is completed and named at that ordinary end.
+    {"KONCRT_no_package",
+     {demo("10-koncrt", {"DOPUN2.AUX", "GRANICA.AUX", "IZVOR.AUX", "LEGEND.AUX",
+                         "MOSAIC.AUX", "PIER.AUX", "POINT.AUX", "POLUPO.AUX", "TOCKE.AUX"})},
+     {},
+     {"KONCRT", "MOUTH\nn\n0.5\n\n\n\ny\n", {}},
+     {"MOUTH.WPG"}},
     // The keyboard ends with the plot file open: a fatal error of the
     // program's own, after which the records written stay.
     {"KONCRT_keyboard_end", {demo("10-koncrt")}, {}, {"KONCRT", "MOUTH\nn\n0.5\n\n", {}},
@@ -169,12 +185,15 @@ fs::path strace_path() {
   return {};
 }
 
+// Found on the PATH of the test run, before the cases take PATH away.
+const fs::path STRACE = strace_path();
+
 // The program's command line with strace and its options in front. The
 // leak checker of a sanitizer build cannot work under a tracer: it is off.
 std::vector<std::string> under_strace(const Step& step, const Names& options) {
   const char* asan = std::getenv("ASAN_OPTIONS");
   std::vector<std::string> argv = {
-      strace_path().string(), "-f", "-qq", "-E",
+      STRACE.string(), "-f", "-qq", "-E",
       "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"};
   argv.insert(argv.end(), options.begin(), options.end());
   argv.push_back(program_path(step.program).string());
@@ -330,7 +349,7 @@ std::string wrong_files(const Case& c, const Files& before, const Files& normal,
 class Robustness : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    if (strace_path().empty()) GTEST_FAIL() << "strace is not installed (make deps installs it)";
+    if (STRACE.empty()) GTEST_FAIL() << "strace is not installed (make deps installs it)";
     before_ = prepared(GetParam());
     WorkDir dir;
     lay_out(dir, before_);
@@ -349,6 +368,12 @@ class Robustness : public ::testing::TestWithParam<Case> {
     ASSERT_EQ(changed, expected) << "the files a normal run changes";
   }
 
+  // The runs of KONCRT and STRUCRT that shift the legend find no command
+  // interpreter and no PRESKO.EXE: one that the environment of the test run
+  // names would be started, and traced, too.
+  WorkDir no_programs_;
+  ScopedEnv no_interpreter_{"COMSPEC", std::nullopt};
+  ScopedEnv no_search_{"PATH", no_programs_.path().string()};
   Files before_;  // the working directory before the run
   Files normal_;  // and after a normal run
 };

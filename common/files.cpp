@@ -562,9 +562,7 @@ void ReplacementFile::commit() { close(); }
 
 std::optional<InputFile> InputFile::try_open(std::string_view name) {
   std::string n(name);
-  std::error_code ec;
-  if (!fs::is_regular_file(fs::path(n), ec)) return std::nullopt;
-  // Not blocking on a FIFO put in the file's place meanwhile.
+  // Not blocking on a FIFO in the file's place; only a regular file is read.
   const int fd = ::open(n.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat st {};

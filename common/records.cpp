@@ -872,43 +872,6 @@ ReadStatus parse_real_field_plain(std::string_view field, int d, float& out) {
 
 namespace {
 
-// A record's text kept between the writes, or between the reads.
-struct SharedRecord {
-  std::string text;
-  bool busy = false;
-};
-thread_local SharedRecord written_record;
-thread_local SharedRecord read_record;
-
-// The record being written or read. Writes share one buffer that keeps its
-// size, and reads another, so once it has grown to the longest record a
-// write or a read allocates nothing; one started while another is under way
-// (from inside a sink or a source) gets its own.
-class RecordBuffer {
- public:
-  explicit RecordBuffer(SharedRecord& shared) : shared_(shared) {
-    if (shared_.busy) {
-      text_ = &own_;
-    } else {
-      shared_.busy = true;
-      text_ = &shared_.text;
-      if (shared_.text.capacity() < 256) shared_.text.reserve(256);
-    }
-    text_->clear();
-  }
-  ~RecordBuffer() {
-    if (text_ == &shared_.text) shared_.busy = false;
-  }
-  RecordBuffer(const RecordBuffer&) = delete;
-  RecordBuffer& operator=(const RecordBuffer&) = delete;
-  std::string& text() { return *text_; }
-
- private:
-  SharedRecord& shared_;
-  std::string own_;
-  std::string* text_;
-};
-
 // Appends one value with its data item.
 void put_value(std::string& rec, const Item& it, const Value& value,
                std::string_view layout_text) {
@@ -943,8 +906,8 @@ void write(RecordSink& sink, std::string_view layout_text,
   const Layout& L = layout_of(layout_text);
   if (!values.empty() && !L.has_data)
     bad_layout(layout_text, "values given to a layout without data items");
-  RecordBuffer buffer(written_record);
-  std::string& rec = buffer.text();
+  Scratch<std::string> buffer;
+  std::string& rec = buffer.get();
   std::size_t vi = 0;
   bool last_dollar = false;
   // One walk of the layout; false when a data item found no value left.
@@ -1062,8 +1025,8 @@ bool store_number(const Item& it, std::string_view field, const Target& target,
 ReadStatus read(RecordSource& source, std::string_view layout_text,
                 std::span<const Target> targets) {
   const Layout& L = layout_of(layout_text);
-  RecordBuffer buffer(read_record);
-  std::string& rec = buffer.text();
+  Scratch<std::string> buffer;
+  std::string& rec = buffer.get();
   if (!source.get_record(rec)) return ReadStatus::end_of_file;
   if (targets.empty()) return ReadStatus::ok;
   if (!L.has_data) bad_layout(layout_text, "targets given to a layout without data items");

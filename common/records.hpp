@@ -103,41 +103,45 @@ class Target {
 
 enum class ReadStatus { ok, end_of_file, malformed };
 
-// The values, targets or numbers of one grid row, kept between the calls
-// that write or read a grid row by row, so that those calls allocate only
-// for a row longer than any before. A call made while another holds the
-// kept vector (from inside a sink or a source) gets a vector of its own.
-template <class T>
-class RowScratch {
+// A container kept between calls, so that calls made over and over (a
+// record written or read, a grid row) allocate only when it must grow
+// beyond what it held before. A call made while another holds the kept one
+// (from inside a sink or a source) gets a container of its own.
+template <class C>
+class Scratch {
  public:
-  RowScratch() {
+  Scratch() {
     if (busy()) {
-      v_ = &own_;
+      c_ = &own_;
     } else {
       busy() = true;
-      v_ = &kept();
+      c_ = &kept();
     }
-    v_->clear();
+    c_->clear();
   }
-  ~RowScratch() {
-    if (v_ != &own_) busy() = false;
+  ~Scratch() {
+    if (c_ != &own_) busy() = false;
   }
-  RowScratch(const RowScratch&) = delete;
-  RowScratch& operator=(const RowScratch&) = delete;
-  std::vector<T>& get() { return *v_; }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  C& get() { return *c_; }
 
  private:
-  static std::vector<T>& kept() {
-    static thread_local std::vector<T> v;
-    return v;
+  static C& kept() {
+    static thread_local C c;
+    return c;
   }
   static bool& busy() {
     static thread_local bool b = false;
     return b;
   }
-  std::vector<T> own_;
-  std::vector<T>* v_;
+  C own_;
+  C* c_;
 };
+
+// The values, targets or numbers of one grid row.
+template <class T>
+using RowScratch = Scratch<std::vector<T>>;
 
 void write(RecordSink& sink, std::string_view layout,
            std::span<const Value> values);

@@ -122,8 +122,13 @@ RunResult run_command(const std::vector<std::string>& argv, const WorkDir& dir,
   args.push_back(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
-    // A group of its own, so that a run past its time goes with its children.
+    // As a shell starts a job: a group of its own, so that a signal sent to
+    // the group reaches the command and its children and nothing of the test
+    // run, and a run past its time goes with its children; the interrupt
+    // keys with their default dispositions.
     setpgid(0, 0);
+    signal(SIGINT, SIG_DFL);
+    signal(SIGQUIT, SIG_DFL);
     if (chdir(dir.path().c_str()) != 0) _exit(126);
     int in = open(in_path.c_str(), O_RDONLY);
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

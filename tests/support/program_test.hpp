@@ -55,8 +55,9 @@ struct Launch {
 };
 
 // Runs the command (argv[0] a path, e.g. a wrapper such as strace in front of
-// a program) in the directory as run_program runs a program; what a closed
-// stream would have received is empty in the result.
+// a program) in the directory as run_program runs a program: as the leader
+// of a process group of its own, with SIGINT and SIGQUIT at their defaults.
+// What a closed stream would have received is empty in the result.
 RunResult run_command(const std::vector<std::string>& argv, const WorkDir& dir,
                       const Launch& launch = {});
 

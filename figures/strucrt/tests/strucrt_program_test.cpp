@@ -4,20 +4,14 @@
 // status compared byte for byte.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "console.hpp"
@@ -607,67 +601,6 @@ TEST(StrucrtLegend, PreskoMissingOrNotAskedFor) {
   }
 }
 
-// Runs STRUCRT as run_program does, but as a shell starts a job: as the
-// leader of a process group of its own, with the default dispositions. A
-// signal sent to the group, as the terminal sends an interrupt typed at the
-// keyboard, reaches STRUCRT and what it has started, and nothing of the
-// test run.
-RunResult run_as_job(const WorkDir& dir, const std::string& typed) {
-  const std::string in = dir.path().string() + ".stdin";
-  const std::string out = dir.path().string() + ".stdout";
-  const std::string err = dir.path().string() + ".stderr";
-  std::ofstream(in, std::ios::binary) << typed;
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-  ::posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-  ::posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-  ::posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-  posix_spawnattr_t attr;
-  ::posix_spawnattr_init(&attr);
-  ::posix_spawnattr_setpgroup(&attr, 0);
-  sigset_t keys;
-  ::sigemptyset(&keys);
-  ::sigaddset(&keys, SIGINT);
-  ::sigaddset(&keys, SIGQUIT);
-  ::posix_spawnattr_setsigdefault(&attr, &keys);
-  ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
-  const std::string exe = suite::testing::program_path("STRUCRT").string();
-  char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
-  pid_t pid = 0;
-  RunResult r;
-  const int started = ::posix_spawn(&pid, exe.c_str(), &actions, &attr, argv, environ);
-  ::posix_spawn_file_actions_destroy(&actions);
-  ::posix_spawnattr_destroy(&attr);
-  EXPECT_EQ(started, 0);
-  if (started == 0) {
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (::waitpid(pid, &status, WNOHANG) != pid) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ::kill(-pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        ADD_FAILURE() << "STRUCRT did not end within 30 s";
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  auto slurp = [](const std::string& file) {
-    std::ifstream f(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  };
-  r.out = slurp(out);
-  r.err = slurp(err);
-  std::filesystem::remove(in);
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
-  return r;
-}
-
 TEST(StrucrtLegend, InterruptWhilePreskoRunsEndsPreskoAlone) {
   // The interpreter shows its arguments and sends SIGINT to its process
   // group, STRUCRT included. STRUCRT ignores it while it waits, goes on
@@ -685,7 +618,11 @@ TEST(StrucrtLegend, InterruptWhilePreskoRunsEndsPreskoAlone) {
     ScopedEnv comspec("COMSPEC", (bin.path() / "SHELL.EXE").string());
     WorkDir dir;
     put_all(dir);
-    const RunResult r = run_as_job(dir, TYPED_UP_TO_TITLE + "y\ny\ny\n2 1\n");
+    // run_command starts STRUCRT as a shell starts a job, the leader of a
+    // process group of its own, which the signal reaches.
+    const std::string typed = TYPED_UP_TO_TITLE + "y\ny\ny\n2 1\n";
+    const RunResult r = suite::testing::run_command(
+        {suite::testing::program_path("STRUCRT").string()}, dir, {typed, {}, 30});
     EXPECT_EQ(r.status, 0) << c.what << r.err;
     EXPECT_EQ(r.out, UP_TO_TITLE + NATURAL_Q + NUMERICAL_Q + SHIFT_Q +
                          "\r\n[/c][PRESKO.EXE 13]" + N_PROMPT + final_box("PLOT.WPG"))
